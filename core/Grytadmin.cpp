@@ -1,0 +1,488 @@
+#include "core/Grytadmin.h"
+#include "core/Random.h"
+#include "core/Worldfile.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The five built-in behaviours, one string of 16 slots per neighbour status 0..15.
+constexpr const char* kPresetRows[GrytAdmin::kPresets][16] = {
+    // "Normal gryt"
+    {"DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDR", "DDDDDDDDDDDDDDRR",
+     "DDDDDDDDDDDDDDDL", "DDDDDDDDDDDDDDLL", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD",
+     "RRRRRRLLLLLLXXXX", "RRRRRRRLLLLLLLXX", "RRRRRRRRRRRRRRXX", "RRRRRRRRRRRRRRRR",
+     "LLLLLLLLLLLLLLXX", "LLLLLLLLLLLLLLLL", "XXXXXXXUUUUUUUUU", "XXXXXXXXXXXXXXXX"},
+    // "Real gryt"
+    {"DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDRRR", "DDDDDDDDDDDDRRRR",
+     "DDDDDDDDDDDDDLLL", "DDDDDDDDDDDDLLLL", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD",
+     "RLXXXXXXXXXXXXXX", "RRRRRRLLLLLLXXXX", "RXXXXXXXXXXXXXXX", "RRRRRRRRRRRRXXXX",
+     "LXXXXXXXXXXXXXXX", "LLLLLLLLLLLLXXXX", "XXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXX"},
+    // "Dusty gryt"
+    {"DDDDDDDDDURRRLLL", "DDDDDDDDDDRRRLLL", "DDDDDDDDDDRRRRRR", "DDDDDDDDDDRRRRRR",
+     "DDDDDDDDDDLLLLLL", "DDDDDDDDDDLLLLLL", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD",
+     "RRRRRRLLLLLLUXXX", "RRRRRRRLLLLLLLXX", "RRRRRRRRRRRRRRUX", "RRRRRRRRRRRRRRRX",
+     "LLLLLLLLLLLLLLUX", "LLLLLLLLLLLLLLLX", "XXXXXXXXXXXXUUUU", "XXXXXXXXXXXXXXXX"},
+    // "Boiling gryt"
+    {"DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDR", "DDDDDDDDDDDDDDRR",
+     "DDDDDDDDDDDDDDDL", "DDDDDDDDDDDDDDLL", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD",
+     "RRRRRRLLLLLLXXXX", "RRRRRRRLLLLLLLXX", "RRRRRRRRRRRRRRXX", "RRRRRRRRRRRRRRRR",
+     "LLLLLLLLLLLLLLXX", "LLLLLLLLLLLLLLLL", "UUUUUUUUUUUUUUUU", "XXXXXXXXXXXXXXXX"},
+    // "Magical gryt"
+    {"DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDRRLL", "DDDDDDDDDDDDDRRR", "XXXXXXXXXXXXXXXD",
+     "DDDDDDDDDDDDDLLL", "XXXXXXXXXXXXXXXD", "XXXXXXXXXXXXXXXU", "XXXXXXXXXXXXXXXD",
+     "RRRRRRLLLLLLXXXX", "RRRRRRRLLLLLLLXX", "XXXXXXXXXXXRRRRR", "XXXXXXXXXXXXXXXR",
+     "XXXXXXXXXXXLLLLL", "LXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXX"},
+};
+
+// Signed counters that a file may set to any value must wrap, not overflow.
+int wrapAdd(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// Integer fraction of a size: multiply first, then divide, truncating.
+int frac(int size, int n, int d) { return static_cast<int>(static_cast<int64_t>(size) * n / d); }
+
+int clampInt(int64_t v, int lo, int hi) {
+    return static_cast<int>(std::max<int64_t>(lo, std::min<int64_t>(hi, v)));
+}
+
+} // namespace
+
+GrytAdmin::GrytAdmin(GrytOwner* owner) : owner(owner) {
+    grains.reset(new (std::nothrow) uint32_t[kInitialCapacity]);
+    grainCapacity = grains ? kInitialCapacity : 0;
+    resetColors();
+    holeOpenAt = 600;
+    holeCloseAfter = 1300;
+    holeCounter = holeOpenAt - 10;
+    patternCountdown = 1;
+    autoOpenHole = 1;
+    moveInterval = 0;
+    for (int p = 0; p < kPresets; ++p)
+        for (int status = 0; status < 16; ++status) putPresetRow(p, status, kPresetRows[p][status]);
+    for (int t = 0; t < kRuleTables; ++t) compileRules(t, presetTables[0]);
+}
+
+GrytAdmin::~GrytAdmin() = default;
+
+void GrytAdmin::putPresetRow(int preset, int status, const char* letters) {
+    std::memcpy(&presetTables[preset][status * 16], letters, 16);
+}
+
+// --- World size and cells ---------------------------------------------------------------
+
+void GrytAdmin::setWorldSize(int w, int h) {
+    attachCells(nullptr, w, h);
+}
+
+void GrytAdmin::attachCells(uint8_t* newCells, int w, int h) {
+    // Grain positions of a world with another number of cells point nowhere.
+    if (!newCells || static_cast<int64_t>(w) * h != static_cast<int64_t>(width) * height)
+        grainCount = 0;
+    cells = newCells;
+    width = w;
+    height = h;
+}
+
+void GrytAdmin::clearCells() {
+    if (!cells) return;
+    std::memset(cells, 0, static_cast<size_t>(width) * height);
+}
+
+void GrytAdmin::initWorld() {
+    if (!cells) return;
+    const int W = width;
+    const int H = height;
+    const auto x = [W](int n) { return frac(W, n, 112); };
+    const auto y = [H](int n) { return frac(H, n, 192); };
+
+    clearCells();
+    drawFrame(0, 0, W - 1, H - 1, 1, 0xF0);
+    drawFrame(x(30), y(150), x(88), y(181), 1, 0xF0);
+    stampLine(x(30), y(150), x(90), y(150), 0, 1, 0xF0); // the box's open top
+    stampLine(x(32), y(181), x(34), y(181), 0, 1, 0xF0); // a gap in its bottom
+
+    stampLine(0, y(37), x(78), y(82), 1, 2, 0xF0);
+    stampLine(x(100), y(86), x(60), y(116), 1, 2, 0xF0);
+    stampLine(x(100), y(66), x(100), y(86), 1, 2, 0xF0);
+
+    stampLine(x(47), y(140), x(59), y(128), 1, 1, 0xF0);
+    stampLine(x(59), y(128), x(71), y(140), 1, 1, 0xF0);
+    stampLine(x(35), y(147), x(59), y(164), 1, 1, 0xF0);
+    stampLine(x(61), y(163), x(85), y(147), 1, 1, 0xF0);
+
+    stampLine(0, y(24), W, y(24), 1, 1, 0xF0); // the barrier
+
+    compileRules(12, presetTables[0]);
+    compileRules(13, presetTables[0]);
+    compileRules(14, presetTables[3]);
+    compileRules(15, presetTables[3]);
+    for (int p = 0; p < kPresets; ++p) compileRules(p, presetTables[p]);
+
+    grainCount = 0;
+    static constexpr int kStoreValues[8] = {15, 13, 14, 12, 14, 12, 14, 12};
+    for (int row = y(4); row < y(24); ++row)
+        for (int col = 1; col < W - 1; ++col) addGrainAt(kStoreValues[grainCount % 8], col, row);
+    shuffleGrains();
+    holeRow = y(24);
+}
+
+// --- Grain list ---------------------------------------------------------------------------
+
+void GrytAdmin::resetGrains() {
+    grainCount = 0;
+    if (!grains || grainCapacity > kInitialCapacity) {
+        grains.reset(new (std::nothrow) uint32_t[kInitialCapacity]);
+        grainCapacity = grains ? kInitialCapacity : 0;
+    }
+}
+
+bool GrytAdmin::growGrains() {
+    const int64_t wanted = static_cast<int64_t>(grainCapacity) / 8 + grainCapacity + 256;
+    if (wanted > kMaxCells * int64_t{2}) return false; // more entries than any use for them
+    const int newCapacity = static_cast<int>(wanted);
+    std::unique_ptr<uint32_t[]> bigger(new (std::nothrow) uint32_t[newCapacity]);
+    if (!bigger) return false;
+    if (grainCount > 0) std::memcpy(bigger.get(), grains.get(), sizeof(uint32_t) * grainCount);
+    grains = std::move(bigger);
+    grainCapacity = newCapacity;
+    return true;
+}
+
+void GrytAdmin::addGrain(int value, int position) {
+    // Values above 15 would name a rule table that does not exist.
+    if (!cells || value < 0 || value > 15) return;
+    if (position < 0 || static_cast<int64_t>(position) >= static_cast<int64_t>(width) * height)
+        return;
+    if (grainCount >= grainCapacity && !growGrains()) return;
+    grains[grainCount++] = static_cast<uint32_t>(position) | (static_cast<uint32_t>(value) << 24);
+    cells[position] = static_cast<uint8_t>((cells[position] & 0xF0) | value);
+}
+
+int GrytAdmin::deleteGrains(int x, int y, int w, int h) {
+    if (!cells || width <= 0) return grainCount;
+    const int64_t x2 = static_cast<int64_t>(x) + w;
+    const int64_t y2 = static_cast<int64_t>(y) + h;
+    int kept = 0;
+    for (int i = 0; i < grainCount; ++i) {
+        const uint32_t entry = grains[i];
+        const int p = static_cast<int>(entry & 0xFFFFFF);
+        const int col = p % width;
+        const int row = p / width;
+        if (col >= x && col < x2 && row >= y && row < y2) {
+            cells[p] &= 0xF0;
+        } else {
+            grains[kept++] = entry;
+        }
+    }
+    grainCount = kept;
+    return grainCount;
+}
+
+void GrytAdmin::shuffleGrains() {
+    for (int i = 0; i < grainCount; ++i) {
+        const uint32_t j = (gryt::drawRandom() >> 16) % static_cast<uint32_t>(grainCount);
+        std::swap(grains[i], grains[j]);
+    }
+}
+
+bool GrytAdmin::setGrain(int index, uint32_t entry) {
+    if (index < 0 || index >= grainCount) return false;
+    const uint32_t value = entry >> 24;
+    const int64_t position = entry & 0xFFFFFF;
+    if (value > 15 || position >= static_cast<int64_t>(width) * height) return false;
+    grains[index] = entry;
+    return true;
+}
+
+// --- Drawing primitives -------------------------------------------------------------------
+
+void GrytAdmin::clampPoint(int& x, int& y, int marginX, int marginY) const {
+    if (x < marginX) x = marginX;
+    if (y < marginY) y = marginY;
+    if (x >= width - marginX) x = width - marginX - 1;
+    if (y >= height - marginY) y = height - marginY - 1;
+}
+
+void GrytAdmin::stamp(int x, int y, int size, int value, int keepMask) {
+    if (!cells) return;
+    // Corners in 64 bits so that no argument can overflow; clamping brings them back.
+    int left = clampInt(int64_t{x} - (int64_t{size} - 1) / 2, INT32_MIN, INT32_MAX);
+    int top = clampInt(int64_t{y} - (int64_t{size} - 1) / 2, INT32_MIN, INT32_MAX);
+    int right = clampInt(int64_t{x} + size / 2, INT32_MIN, INT32_MAX);
+    int bottom = clampInt(int64_t{y} + size / 2, INT32_MIN, INT32_MAX);
+    clampPoint(left, top, 0, 1);
+    clampPoint(right, bottom, 0, 1);
+    const uint8_t keep = static_cast<uint8_t>(keepMask);
+    const uint8_t put = static_cast<uint8_t>(value);
+    for (int row = top; row <= bottom; ++row) {
+        uint8_t* line = cells + static_cast<size_t>(row) * width;
+        for (int col = left; col <= right; ++col) line[col] = static_cast<uint8_t>((line[col] & keep) | put);
+    }
+}
+
+void GrytAdmin::stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth, int keepMask) {
+    if (!cells) return;
+    if (lineWidth < 1) lineWidth = 1;
+    stamp(x1, y1, lineWidth, value, keepMask);
+    const int64_t n = std::max(std::abs(int64_t{x1} - x2), std::abs(int64_t{y1} - y2));
+    const int64_t count = 2 * n / lineWidth;
+    for (int64_t i = 1; i < count; ++i) {
+        const int64_t x = ((count - i) * x1 + i * x2) / count;
+        const int64_t y = ((count - i) * y1 + i * y2) / count;
+        stamp(static_cast<int>(x), static_cast<int>(y), lineWidth, value, keepMask);
+    }
+}
+
+void GrytAdmin::drawFrame(int x1, int y1, int x2, int y2, int value, int keepMask) {
+    if (!cells) return;
+    clampPoint(x1, y1, 0, 0);
+    clampPoint(x2, y2, 0, 0);
+    const uint8_t keep = static_cast<uint8_t>(keepMask);
+    const uint8_t put = static_cast<uint8_t>(value);
+    const auto write = [&](int col, int row) {
+        uint8_t& c = cells[static_cast<size_t>(row) * width + col];
+        c = static_cast<uint8_t>((c & keep) | put);
+    };
+    for (int col = x1; col <= x2; ++col) {
+        write(col, y1);
+        write(col, y2);
+    }
+    for (int row = y1; row <= y2; ++row) {
+        write(x1, row);
+        write(x2, row);
+    }
+}
+
+// --- Rule tables --------------------------------------------------------------------------
+
+int GrytAdmin::directionIndex(int d) {
+    switch (d) {
+    case 1: case 'U': return 1;
+    case 2: case 'L': return 2;
+    case 3: case 'R': return 3;
+    case 4: case 'D': return 4;
+    default: return 0;
+    }
+}
+
+int GrytAdmin::directionBit(int d) {
+    static constexpr int kBits[5] = {0, 1, 2, 4, 8};
+    return kBits[directionIndex(d)];
+}
+
+void GrytAdmin::compileRules(int table, const char* letters) {
+    if (table < 0 || table >= kRuleTables) return;
+    for (int i = 0; i < kRuleEntries; ++i)
+        ruleTables[table][i] = directionIndex(static_cast<unsigned char>(letters[i]));
+}
+
+void GrytAdmin::setRule(int table, int status, int slot, int direction) {
+    if (table < 0 || table > 15 || status < 0 || status > 15 || slot < 0 || slot > 15) return;
+    if (directionBit(direction) & status) return; // never into an occupied neighbour
+    ruleTables[table][status * 16 + slot] = directionIndex(direction);
+}
+
+int GrytAdmin::getRule(int table, int status, int slot) const {
+    if (table < 0 || table > 15 || status < 0 || status > 15 || slot < 0 || slot > 15) return 0;
+    return ruleTables[table][status * 16 + slot];
+}
+
+void GrytAdmin::copyRules(int dst, int src) {
+    if (dst < 0 || dst >= kRuleTables || src < 0 || src >= kRuleTables || dst == src) return;
+    std::memcpy(ruleTables[dst], ruleTables[src], sizeof ruleTables[dst]);
+}
+
+// --- Colours ------------------------------------------------------------------------------
+
+void GrytAdmin::resetColors() {
+    for (int i = 0; i < 16; ++i) {
+        const int a = i % 8;
+        const uint32_t level = i < 8 ? 255 : 127;
+        const uint32_t red = (a & 2) ? level : 0;
+        const uint32_t green = (a & 4) ? level : 0;
+        const uint32_t blue = (a & 1) ? level : 0;
+        const uint32_t color = red | green << 8 | blue << 16 | 0x2000000;
+        for (int j = 0; j < 16; ++j) colorTable[i + 16 * j] = color;
+        if (i != 0) colorTable[i * 16] = color;
+    }
+}
+
+// --- Simulation ---------------------------------------------------------------------------
+
+void GrytAdmin::step() {
+    if (!cells || height < 3) return;
+    const uint32_t W = static_cast<uint32_t>(width);
+    const uint32_t last = static_cast<uint32_t>(width) * static_cast<uint32_t>(height) - 1;
+    const uint32_t wrapUp = 2 * W;                                // rows 0 and 1 wrap upward
+    const uint32_t wrapDown = static_cast<uint32_t>(height - 2) * W; // start of row H-2
+    uint8_t* const c = cells;
+    uint32_t* const list = grains.get();
+    uint32_t a = gryt::rngA;
+    uint32_t b = gryt::rngB;
+
+    for (int i = 0; i < grainCount; ++i) {
+        const uint32_t entry = list[i];
+        const uint32_t p = entry & 0xFFFFFF;
+        const uint32_t v = entry >> 24;
+        const uint32_t f = c[p] & 15u;
+
+        uint32_t cand[5];
+        cand[0] = p;
+        cand[1] = p >= wrapUp ? p - W : (p < W ? p : p - W) + wrapDown;
+        cand[2] = p - 1;
+        cand[3] = p + 1;
+        cand[4] = p > wrapDown ? (p >= wrapDown + W ? p - wrapDown - W : p - wrapDown) + wrapUp : p + W;
+
+        // Past either end of the array the missing neighbour counts as occupied.
+        const bool leftInside = p != 0;
+        const bool rightInside = p != last;
+        uint32_t status = (c[cand[1]] & 15u) ? 1u : 0u;
+        if (!leftInside || (c[cand[2]] & 15u)) status |= 2u;
+        if (!rightInside || (c[cand[3]] & 15u)) status |= 4u;
+        if (c[cand[4]] & 15u) status |= 8u;
+
+        a += b;
+        b += a;
+        const uint32_t slot = (a >> 16) & 15u;
+        const uint32_t m = static_cast<uint32_t>(ruleTables[v][status * 16 + slot]);
+        if ((m == 2 && !leftInside) || (m == 3 && !rightInside)) continue;
+        const uint32_t t = cand[m];
+        if (t == p) continue;
+        if (f == v) c[p] &= 0xF0;
+        c[t] = static_cast<uint8_t>((c[t] & 0xF0) | v);
+        list[i] = t | (entry & 0xFF000000u);
+    }
+    gryt::rngA = a;
+    gryt::rngB = b;
+    if (autoOpenHole != 0) holeCycle();
+}
+
+void GrytAdmin::holeCycle() {
+    holeCounter = wrapAdd(holeCounter, 1);
+    if (holeCounter == holeOpenAt) {
+        patternCountdown = wrapAdd(patternCountdown, -1);
+        if (patternCountdown <= 0) {
+            openHoles(static_cast<int>((gryt::rngA >> 16) & 3) + 1);
+            patternCountdown = 4;
+        } else {
+            openHoles(0);
+        }
+        holeCounter = wrapAdd(holeCounter, static_cast<int>((gryt::rngB >> 16) & 63));
+    } else if (holeCounter > holeCloseAfter) {
+        const int32_t q = static_cast<int32_t>(gryt::rngA) >> 16;
+        holeCounter = q % 100 - 50;
+        stampLine(1, holeRow, width - 1, holeRow, 1, 1, 0xF0);
+    }
+}
+
+void GrytAdmin::openHoles(int pattern) {
+    const int W = width;
+    const int R = holeRow;
+    const auto x = [W](int n) { return frac(W, n, 112); };
+    const auto open = [this, R](int from, int to) { stampLine(from, R, to, R, 0, 1, 0xF0); };
+    // Worlds are at least 32 wide, so the strides are never 0; the guard keeps an odd size
+    // from looping forever.
+    const auto stride = [&](int n) { return std::max(1, x(n)); };
+    switch (pattern) {
+    case 0: {
+        const int32_t r = (static_cast<int32_t>(gryt::drawRandom()) >> 16) % 4;
+        open(x(27), x(29) + r);
+        break;
+    }
+    case 1:
+        open(x(4), W - x(12));
+        break;
+    case 2:
+        for (int col = x(20); col < W - x(8); col += stride(10)) open(col, col);
+        break;
+    case 3:
+        for (int col = x(20); col < W - x(8); col += stride(20)) open(col, col + 2);
+        break;
+    case 4:
+        for (int col = x(20); col < W - x(8); col += stride(14)) {
+            open(col, col);
+            open(col + 2, col + 2);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// --- World files --------------------------------------------------------------------------
+
+bool GrytAdmin::saveWorld(const std::string& path) {
+    if (!cells) {
+        error = "no world to save";
+        return false;
+    }
+    return writeFileReplacing(path, encodeWorldFile(*this), error);
+}
+
+bool GrytAdmin::loadWorld(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    WorldFile file;
+    std::string why;
+    if (!readFileBytes(path, bytes, why) || !parseWorldFile(std::move(bytes), file, why)) {
+        error = why;
+        return false; // the world stays exactly as it was
+    }
+    const uint8_t* data = file.bytes.data();
+
+    if (file.version == 4) {
+        std::memcpy(colorTable, file.colors, sizeof colorTable);
+        std::memcpy(ruleTables, file.rules, sizeof ruleTables);
+        title = std::move(file.title);
+        extraInfo = std::move(file.extraInfo);
+        holeRow = file.holeRow;
+        patternCountdown = file.patternCountdown;
+        holeCounter = file.holeCounter;
+    }
+    penWidth = file.penWidth;
+    eraserWidth = file.eraserWidth;
+    autoOpenHole = file.autoOpenHole;
+    userDrawing = file.userDrawing;
+    moveInterval = file.moveInterval;
+
+    setWorldSize(file.width, file.height);
+    if (owner) owner->setSize();
+    if (!cells || width != file.width || height != file.height) {
+        error = "cannot make room for the world's cells";
+        return false;
+    }
+    const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+
+    if (file.version == 4) {
+        resetGrains();
+        for (int i = 0; i < file.grainCount; ++i) {
+            const uint32_t entry = readU32(data + file.grainsOffset + 4 * static_cast<size_t>(i));
+            addGrain(static_cast<int>((entry >> 24) & 15), static_cast<int>(entry & 0xFFFFFF));
+        }
+        std::memcpy(cells, data + file.cellsOffset, cellCount);
+        return true;
+    }
+
+    std::memcpy(cells, data + file.cellsOffset, cellCount);
+    resetGrains();
+    static constexpr int kOldValues[8] = {13, 15, 12, 14, 12, 14, 12, 14};
+    for (int i = 0; i < file.grainCount; ++i) {
+        const uint32_t position = readU32(data + file.grainsOffset + 4 * static_cast<size_t>(i));
+        addGrain(kOldValues[i % 8], static_cast<int>(position));
+    }
+    resetColors();
+    if (file.paletteCount == 256) std::memcpy(colorTable, file.palette, sizeof colorTable);
+    colorTable[0] = file.palette[0];
+    static constexpr int kColumns[6] = {0, 1, 14, 15, 12, 13};
+    for (int k = 0; k < 16; ++k)
+        for (int v = 1; v < 6; ++v) colorTable[kColumns[v] + 16 * k] = file.palette[v];
+    compileRules(12, presetTables[file.firstKindPreset]);
+    compileRules(13, presetTables[file.firstKindPreset]);
+    compileRules(14, presetTables[file.secondKindPreset]);
+    compileRules(15, presetTables[file.secondKindPreset]);
+    for (int p = 0; p < kPresets; ++p) compileRules(p, presetTables[p]);
+    holeRow = 59;
+    return true;
+}

@@ -1,0 +1,195 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Cell byte: bits 0..3 foreground (0 empty, 1 wall, 2..11 painted, 12..15 grains),
+// bits 4..7 background index. A cell is occupied when its foreground is not 0.
+// Grain list entry: cell position in bits 0..23, grain value (= rule table) in bits 24..31.
+
+/// Which half of a cell a write touches.
+enum TDrawMask { DrawDirect = 0, DrawForeground = 1, DrawBackground = 2, DrawGryt = 3 };
+
+/// The move of one rule slot; the value is also the index of the candidate cell in a step.
+enum TMoveDirection { MoveStop = 0, MoveUp = 1, MoveLeft = 2, MoveRight = 3, MoveDown = 4 };
+
+/// The keepMask of a write with the given mask: new byte = (old AND keepMask) OR value.
+constexpr int keepMaskOf(TDrawMask mask) {
+    return mask == DrawForeground ? 0xF0 : mask == DrawBackground ? 0x0F : 0x00;
+}
+
+/// The owner of a core: provides the cell memory for a world read from a file.
+class GrytOwner {
+public:
+    virtual ~GrytOwner() = default;
+    /// Called once per successful file load, after the core's width and height are set and
+    /// before any cell is read: the owner re-creates its cell memory for that size and hands
+    /// it over with attachCells. Leaving no cells attached makes the load fail.
+    virtual void setSize() = 0;
+};
+
+/// The simulation core: cells, grain list, rule tables, step, hole cycle and world files.
+class GrytAdmin {
+public:
+    static constexpr int kMaxCells = 1 << 24; // grain positions are 24 bits
+    static constexpr int kRuleTables = 16;
+    static constexpr int kRuleEntries = 256; // 16 statuses x 16 slots
+    static constexpr int kPresets = 5;
+    static constexpr int kInitialCapacity = 512;
+
+    explicit GrytAdmin(GrytOwner* owner);
+    ~GrytAdmin();
+    GrytAdmin(const GrytAdmin&) = delete;
+    GrytAdmin& operator=(const GrytAdmin&) = delete;
+
+    // --- World size and cells -----------------------------------------------------------
+
+    /// Stores a size without cells (before the first layout); detaches any cells.
+    void setWorldSize(int width, int height);
+    /// Attaches borrowed cell memory of width x height bytes (null detaches).
+    void attachCells(uint8_t* cells, int width, int height);
+    uint8_t* getCells() const { return cells; }
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+
+    /// Rebuilds the default scene for the current size. Does nothing without cells.
+    void initWorld();
+    /// Sets every cell to 0; the grain list is kept.
+    void clearCells();
+
+    // --- Grain list ---------------------------------------------------------------------
+
+    /// Empties the list; shrinks it back to 512 entries when it had grown.
+    void resetGrains();
+    /// Appends a grain and writes its value into the cell's foreground. Positions outside the
+    /// world are ignored; when the list cannot grow the grain is dropped.
+    void addGrain(int value, int position);
+    void addGrainAt(int value, int x, int y) { addGrain(value, x + y * width); }
+    /// Removes the grains in columns [x, x+w) and rows [y, y+h), clearing their cells'
+    /// foreground; keeps the order of the rest. Returns the new grain count.
+    int deleteGrains(int x, int y, int w, int h);
+    /// A random permutation of the list, drawn from the program-wide generator.
+    void shuffleGrains();
+    int getGrainCount() const { return grainCount; }
+    int getGrainCapacity() const { return grainCapacity; }
+    /// The packed entry at index (no range check: callers check against getGrainCount).
+    uint32_t getGrain(int index) const { return grains[index]; }
+    /// Replaces entry index; refused (false) unless the index exists, the value is 0..15 and
+    /// the position lies inside the world. The cells are not changed.
+    bool setGrain(int index, uint32_t entry);
+
+    // --- Drawing primitives (all clamp into the world; nothing without cells) ------------
+
+    void clampPoint(int& x, int& y, int marginX, int marginY) const;
+    /// A size x size square around (x, y), rows kept inside 1..height-2.
+    void stamp(int x, int y, int size, int value, int keepMask);
+    /// A line of squares; toward larger coordinates it stops one cell short of (x2, y2).
+    void stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth, int keepMask);
+    /// A rectangle outline; unlike stamps it may write the first and last rows.
+    void drawFrame(int x1, int y1, int x2, int y2, int value, int keepMask);
+
+    // --- Rule tables --------------------------------------------------------------------
+
+    /// 1..4 or the letters "ULRD" give 1..4, everything else 0 (stop).
+    static int directionIndex(int d);
+    /// The neighbour bit of a direction: U 1, L 2, R 4, D 8, else 0.
+    static int directionBit(int d);
+    /// Compiles a table from 256 letters (16 rows of 16), row = neighbour status.
+    void compileRules(int table, const char* letters);
+    /// Sets one slot; a move into a neighbour that the status marks occupied is refused.
+    void setRule(int table, int status, int slot, int direction);
+    /// The entry 0..4; 0 when an index is outside 0..15.
+    int getRule(int table, int status, int slot) const;
+    void copyRules(int dst, int src);
+    /// The 256 letters of preset 0..4 (not terminated).
+    const char* presetLetters(int preset) const { return presetTables[preset]; }
+    /// The 256 entries of table 0..15, entry = status x 16 + slot.
+    const int32_t* ruleTable(int table) const { return ruleTables[table]; }
+
+    // --- Simulation ---------------------------------------------------------------------
+
+    /// One step: every grain in list order, then the hole cycle when it is on.
+    void step();
+    /// Opens the barrier with pattern 0..4; other numbers do nothing.
+    void openHoles(int pattern);
+
+    // --- Texts (raw bytes; any byte survives a save and load) ---------------------------
+
+    void setTitleText(std::string_view text) { title.assign(text); }
+    void setExtraText(std::string_view text) { extraInfo.assign(text); }
+    const std::string& getTitleText() const { return title; }
+    const std::string& getExtraText() const { return extraInfo; }
+
+    // --- Colours ------------------------------------------------------------------------
+
+    /// The default 256 colours (palette-relative marker 2 in bits 24..31).
+    void resetColors();
+    uint32_t getColor(int index) const { return colorTable[index]; }
+    void setColor(int index, uint32_t color) { colorTable[index] = color; }
+    const uint32_t* getColorTable() const { return colorTable; }
+
+    // --- Options saved with the world ---------------------------------------------------
+
+    int getPenWidth() const { return penWidth; }
+    void setPenWidth(int w) { penWidth = w; }
+    int getEraserWidth() const { return eraserWidth; }
+    void setEraserWidth(int w) { eraserWidth = w; }
+    int getAutoOpenHole() const { return autoOpenHole; }
+    void setAutoOpenHole(int on) { autoOpenHole = on; }
+    int getUserDrawing() const { return userDrawing; }
+    void setUserDrawing(int on) { userDrawing = on; }
+    uint32_t getMoveInterval() const { return moveInterval; }
+    void setMoveInterval(uint32_t ms) { moveInterval = ms; }
+
+    // --- Hole cycle state ---------------------------------------------------------------
+
+    int getHoleRow() const { return holeRow; }
+    void setHoleRow(int row) { holeRow = row; }
+    int getHoleCounter() const { return holeCounter; }
+    void setHoleCounter(int c) { holeCounter = c; }
+    int getPatternCountdown() const { return patternCountdown; }
+    void setPatternCountdown(int c) { patternCountdown = c; }
+    int getHoleOpenAt() const { return holeOpenAt; }
+    int getHoleCloseAfter() const { return holeCloseAfter; }
+
+    // --- World files --------------------------------------------------------------------
+
+    /// Writes a GRYT4 file through a temporary file renamed over the target. On failure the
+    /// old file is untouched and false is returned; errorString() tells why.
+    bool saveWorld(const std::string& path);
+    /// Reads a GRYT4 or GRYT3 file. A missing, unknown or damaged file returns false and
+    /// leaves the whole core as it was; errorString() tells why.
+    bool loadWorld(const std::string& path);
+    /// Why the last saveWorld or loadWorld failed.
+    const std::string& errorString() const { return error; }
+
+private:
+    void putPresetRow(int preset, int status, const char* letters);
+    void holeCycle();
+    bool growGrains();
+
+    int32_t ruleTables[kRuleTables][kRuleEntries] = {};
+    char presetTables[kRuleTables][kRuleEntries] = {};
+    int grainCapacity = 0;
+    int grainCount = 0;
+    int holeCounter = 0;
+    GrytOwner* owner = nullptr;
+    std::string title;
+    std::string extraInfo;
+    std::unique_ptr<uint32_t[]> grains;
+    uint8_t* cells = nullptr; // borrowed: the display image's pixels
+    uint32_t moveInterval = 0;
+    int width = 0;
+    int height = 0;
+    int penWidth = 0;
+    int eraserWidth = 0;
+    int autoOpenHole = 1;
+    int userDrawing = 0;
+    int holeOpenAt = 600;
+    int holeCloseAfter = 1300;
+    int patternCountdown = 1;
+    int holeRow = 0;
+    uint32_t colorTable[256] = {};
+    std::string error;
+};

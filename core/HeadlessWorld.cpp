@@ -1,0 +1,49 @@
+#include "core/HeadlessWorld.h"
+
+namespace {
+
+// The colours a canvas gives its named slots when it is constructed (stored without the
+// palette-relative marker). Foreground slot s covers entries s + 16k; slot 0 is entry 0 only.
+void writeForeSlot(GrytAdmin& core, int slot, uint32_t color) {
+    if (slot == 0) {
+        core.setColor(0, color);
+        return;
+    }
+    for (int k = 0; k < 16; ++k) core.setColor(slot + 16 * k, color);
+}
+
+} // namespace
+
+HeadlessWorld::HeadlessWorld() : core(this) {
+    core.setUserDrawing(1);
+    core.setPenWidth(2);
+    core.setEraserWidth(4);
+    writeForeSlot(core, 0, 0x000000);
+    writeForeSlot(core, 1, 0x808080);
+    writeForeSlot(core, 12, 0xFFFFFF);
+    writeForeSlot(core, 13, 0x808080);
+    writeForeSlot(core, 14, 0xFFFF00);
+    writeForeSlot(core, 15, 0xFF0000);
+    core.setColor(16, 0xFF0000); // background slot 1
+}
+
+bool HeadlessWorld::initSize(int w, int h) {
+    if (w < 32) w = 32;
+    w &= ~3;
+    if (h < 32) h = 32;
+    if (static_cast<int64_t>(w) * h > GrytAdmin::kMaxCells) return false;
+    cells.assign(static_cast<size_t>(w) * h, 0);
+    core.attachCells(cells.data(), w, h);
+    core.initWorld();
+    return true;
+}
+
+void HeadlessWorld::setSize() {
+    const int64_t n = static_cast<int64_t>(core.getWidth()) * core.getHeight();
+    if (n <= 0 || n > GrytAdmin::kMaxCells) {
+        core.attachCells(nullptr, 0, 0);
+        return;
+    }
+    cells.assign(static_cast<size_t>(n), 0);
+    core.attachCells(cells.data(), core.getWidth(), core.getHeight());
+}
