@@ -312,51 +312,87 @@ void GrytAdmin::resetColors() {
 
 // --- Simulation ---------------------------------------------------------------------------
 
-void GrytAdmin::step() {
-    if (!cells || height < 3) return;
-    const uint32_t W = static_cast<uint32_t>(width);
-    const uint32_t last = static_cast<uint32_t>(width) * static_cast<uint32_t>(height) - 1;
-    const uint32_t wrapUp = 2 * W;                                // rows 0 and 1 wrap upward
-    const uint32_t wrapDown = static_cast<uint32_t>(height - 2) * W; // start of row H-2
-    uint8_t* const c = cells;
-    uint32_t* const list = grains.get();
-    uint32_t a = gryt::rngA;
-    uint32_t b = gryt::rngB;
+// The grain loop. Whether a grain moves is close to a coin toss while grains flow, so the
+// loop decides it without branches: every grain writes its cell, its target and its entry,
+// which are unchanged when it stays. Where nearly all grains sit walled in on four sides
+// (a dense store, a settled pile), skipping those grains early is cheaper, and saves
+// dirtying memory on large worlds; SkipEnclosed selects that variant. Both give the same
+// bytes.
+template <bool SkipEnclosed>
+static int stepGrains(uint8_t* const c, uint32_t* const list, const int count, const uint32_t W,
+                      const uint32_t H, const uint8_t (&rules)[16][256], uint32_t& rngA,
+                      uint32_t& rngB) {
+    const uint32_t last = W * H - 1;
+    const uint32_t wrapUp = 2 * W;         // rows 0 and 1 wrap upward
+    const uint32_t wrapDown = (H - 2) * W; // start of row H-2
 
-    for (int i = 0; i < grainCount; ++i) {
+    // Tables whose enclosed row is all stop: their grains cannot move when walled in.
+    uint32_t stopWhenEnclosed = 0;
+    for (int t = 0; t < 16; ++t) {
+        bool stop = true;
+        for (int k = 0; k < 16; ++k) stop = stop && rules[t][15 * 16 + k] == 0;
+        stopWhenEnclosed |= uint32_t{stop} << t;
+    }
+
+    uint32_t a = rngA;
+    uint32_t b = rngB;
+    int enclosed = 0;
+    for (int i = 0; i < count; ++i) {
         const uint32_t entry = list[i];
         const uint32_t p = entry & 0xFFFFFF;
         const uint32_t v = entry >> 24;
-        const uint32_t f = c[p] & 15u;
+        const uint32_t own = c[p];
+        const uint32_t up = p >= wrapUp ? p - W : (p < W ? p : p - W) + wrapDown;
+        const uint32_t down =
+            p > wrapDown ? (p >= wrapDown + W ? p - wrapDown - W : p - wrapDown) + wrapUp : p + W;
 
-        uint32_t cand[5];
-        cand[0] = p;
-        cand[1] = p >= wrapUp ? p - W : (p < W ? p : p - W) + wrapDown;
-        cand[2] = p - 1;
-        cand[3] = p + 1;
-        cand[4] = p > wrapDown ? (p >= wrapDown + W ? p - wrapDown - W : p - wrapDown) + wrapUp : p + W;
-
-        // Past either end of the array the missing neighbour counts as occupied.
-        const bool leftInside = p != 0;
-        const bool rightInside = p != last;
-        uint32_t status = (c[cand[1]] & 15u) ? 1u : 0u;
-        if (!leftInside || (c[cand[2]] & 15u)) status |= 2u;
-        if (!rightInside || (c[cand[3]] & 15u)) status |= 4u;
-        if (c[cand[4]] & 15u) status |= 8u;
+        // Past either end of the array the missing neighbour counts as occupied; reading the
+        // grain's own cell instead keeps the load inside the array.
+        const uint32_t leftInside = p != 0;
+        const uint32_t rightInside = p != last;
+        uint32_t status = (c[up] & 15u) != 0;
+        status |= (((c[p - leftInside] & 15u) != 0) | !leftInside) << 1;
+        status |= (((c[p + rightInside] & 15u) != 0) | !rightInside) << 2;
+        status |= ((c[down] & 15u) != 0) << 3;
+        enclosed += status == 15;
 
         a += b;
         b += a;
-        const uint32_t slot = (a >> 16) & 15u;
-        const uint32_t m = static_cast<uint32_t>(ruleTables[v][status * 16 + slot]);
-        if ((m == 2 && !leftInside) || (m == 3 && !rightInside)) continue;
-        const uint32_t t = cand[m];
-        if (t == p) continue;
-        if (f == v) c[p] &= 0xF0;
-        c[t] = static_cast<uint8_t>((c[t] & 0xF0) | v);
+        if constexpr (SkipEnclosed) {
+            if (status == 15 && ((stopWhenEnclosed >> v) & 1u)) continue;
+        }
+        const uint32_t m = rules[v][status * 16 + ((a >> 16) & 15u)];
+
+        // Target by move index 0..4 (stay, up, left, right, down), chosen without branches.
+        uint32_t t = p;
+        t += (0u - (m == 1)) & (up - p);
+        t += (0u - (m == 4)) & (down - p);
+        t += (m == 3);
+        t -= (m == 2);
+        t = t > last ? p : t; // a damaged table pointing past an end of the array
+
+        const uint32_t moveMask = 0u - uint32_t{t != p};
+        const uint32_t clearOwn = moveMask & (0u - uint32_t{(own & 15u) == v});
+        c[p] = static_cast<uint8_t>(own & ~(clearOwn & 0x0Fu));
+        const uint32_t there = c[t];
+        c[t] = static_cast<uint8_t>((there & (0xF0u | (~moveMask & 0x0Fu))) | (v & moveMask));
         list[i] = t | (entry & 0xFF000000u);
     }
-    gryt::rngA = a;
-    gryt::rngB = b;
+    rngA = a;
+    rngB = b;
+    return enclosed;
+}
+
+void GrytAdmin::step() {
+    if (!cells || height < 3) return;
+    uint8_t rules[16][256];
+    for (int t = 0; t < kRuleTables; ++t)
+        for (int e = 0; e < kRuleEntries; ++e) rules[t][e] = static_cast<uint8_t>(ruleTables[t][e]);
+    const auto run = mostlyEnclosed ? stepGrains<true> : stepGrains<false>;
+    const int enclosed = run(cells, grains.get(), grainCount, static_cast<uint32_t>(width),
+                             static_cast<uint32_t>(height), rules, gryt::rngA, gryt::rngB);
+    // A hint for the next step only; it never changes the outcome.
+    mostlyEnclosed = int64_t{enclosed} * 10 > int64_t{grainCount} * 8;
     if (autoOpenHole != 0) holeCycle();
 }
 

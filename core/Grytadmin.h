@@ -192,4 +192,5 @@ private:
     int holeRow = 0;
     uint32_t colorTable[256] = {};
     std::string error;
+    bool mostlyEnclosed = false; // step speed hint: most grains were walled in last step
 };

@@ -50,14 +50,28 @@ constexpr size_t kTitleOffset = 17445;
 
 int16_t readI16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 
-void putU16(std::vector<uint8_t>& out, int v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
+// Writes forward into a buffer sized in advance.
+class Writer {
+public:
+    explicit Writer(std::vector<uint8_t>& out) : out(out) {}
+    void bytes(const void* data, size_t n) {
+        if (n) std::memcpy(&out[pos], data, n);
+        pos += n;
+    }
+    void u16(int v) {
+        const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+        bytes(b, 2);
+    }
+    void u32(uint32_t v) {
+        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                              static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+        bytes(b, 4);
+    }
 
-void putU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+private:
+    std::vector<uint8_t>& out;
+    size_t pos = 0;
+};
 
 // Reads forward through the file's bytes; every read is checked against what is left.
 class Cursor {
@@ -226,32 +240,34 @@ bool parseWorldFile(std::vector<uint8_t> bytes, WorldFile& out, std::string& err
 std::vector<uint8_t> encodeWorldFile(const GrytAdmin& core) {
     const size_t cellCount = static_cast<size_t>(core.getWidth()) * core.getHeight();
     const int grainCount = core.getGrainCount();
-    std::vector<uint8_t> out;
-    out.reserve(kTitleOffset + 8 + core.getTitleText().size() + core.getExtraText().size() +
-                4 * static_cast<size_t>(grainCount) + cellCount);
-    out.insert(out.end(), {'G', 'R', 'Y', 'T', '4'});
-    putU16(out, core.getWidth());
-    putU16(out, core.getHeight());
-    putU16(out, core.getPenWidth());
-    putU16(out, core.getEraserWidth());
-    putU16(out, core.getAutoOpenHole());
-    putU16(out, core.getUserDrawing());
-    putU16(out, core.getHoleRow());
-    putU16(out, 0);
-    putU32(out, static_cast<uint32_t>(grainCount));
-    putU32(out, static_cast<uint32_t>(core.getHoleCounter()));
-    putU32(out, static_cast<uint32_t>(core.getPatternCountdown()));
-    putU16(out, static_cast<int>(core.getMoveInterval() & 0xFFFF));
-    putU16(out, 0);
-    for (int i = 0; i < 256; ++i) putU32(out, core.getColor(i));
+    const std::string& title = core.getTitleText();
+    const std::string& extra = core.getExtraText();
+    std::vector<uint8_t> out(kTitleOffset + 8 + title.size() + extra.size() +
+                             4 * static_cast<size_t>(grainCount) + cellCount);
+    Writer w(out);
+    w.bytes("GRYT4", 5);
+    w.u16(core.getWidth());
+    w.u16(core.getHeight());
+    w.u16(core.getPenWidth());
+    w.u16(core.getEraserWidth());
+    w.u16(core.getAutoOpenHole());
+    w.u16(core.getUserDrawing());
+    w.u16(core.getHoleRow());
+    w.u16(0);
+    w.u32(static_cast<uint32_t>(grainCount));
+    w.u32(static_cast<uint32_t>(core.getHoleCounter()));
+    w.u32(static_cast<uint32_t>(core.getPatternCountdown()));
+    w.u16(static_cast<int>(core.getMoveInterval() & 0xFFFF));
+    w.u16(0);
+    for (int i = 0; i < 256; ++i) w.u32(core.getColor(i));
     for (int t = 0; t < 16; ++t)
-        for (int e = 0; e < 256; ++e) putU32(out, static_cast<uint32_t>(core.ruleTable(t)[e]));
-    for (const std::string* text : {&core.getTitleText(), &core.getExtraText()}) {
-        putU32(out, static_cast<uint32_t>(text->size()));
-        out.insert(out.end(), text->begin(), text->end());
+        for (int e = 0; e < 256; ++e) w.u32(static_cast<uint32_t>(core.ruleTable(t)[e]));
+    for (const std::string* text : {&title, &extra}) {
+        w.u32(static_cast<uint32_t>(text->size()));
+        w.bytes(text->data(), text->size());
     }
-    for (int i = 0; i < grainCount; ++i) putU32(out, core.getGrain(i));
-    out.insert(out.end(), core.getCells(), core.getCells() + cellCount);
+    for (int i = 0; i < grainCount; ++i) w.u32(core.getGrain(i));
+    w.bytes(core.getCells(), cellCount);
     return out;
 }
 
