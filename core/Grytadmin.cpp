@@ -312,19 +312,38 @@ void GrytAdmin::resetColors() {
 
 // --- Simulation ---------------------------------------------------------------------------
 
+// Neighbour status bits of a cell byte, already shifted into place and times 16, so that the
+// four lookups OR together into the row offset of a rule table: up 16, left 32, right 64,
+// down 128 when the cell's foreground is not 0.
+struct OccupiedBits {
+    uint8_t up[256], left[256], right[256], down[256];
+    constexpr OccupiedBits() : up(), left(), right(), down() {
+        for (int b = 0; b < 256; ++b) {
+            const bool occupied = (b & 15) != 0;
+            up[b] = occupied ? 16 : 0;
+            left[b] = occupied ? 32 : 0;
+            right[b] = occupied ? 64 : 0;
+            down[b] = occupied ? 128 : 0;
+        }
+    }
+};
+constexpr OccupiedBits kOccupied;
+
 // The grain loop. Whether a grain moves is close to a coin toss while grains flow, so the
 // loop decides it without branches: every grain writes its cell, its target and its entry,
 // which are unchanged when it stays. Where nearly all grains sit walled in on four sides
 // (a dense store, a settled pile), skipping those grains early is cheaper, and saves
 // dirtying memory on large worlds; SkipEnclosed selects that variant. Both give the same
-// bytes.
+// bytes. Grains away from the wrapping rows and the array ends, nearly all of them, take a
+// short path with fixed neighbour offsets.
 template <bool SkipEnclosed>
 static int stepGrains(uint8_t* const c, uint32_t* const list, const int count, const uint32_t W,
                       const uint32_t H, const uint8_t (&rules)[16][256], uint32_t& rngA,
                       uint32_t& rngB) {
     const uint32_t last = W * H - 1;
     const uint32_t wrapUp = 2 * W;         // rows 0 and 1 wrap upward
-    const uint32_t wrapDown = (H - 2) * W; // start of row H-2
+    const uint32_t wrapDown = (H - 2) * W; // start of row H-2; later cells wrap downward
+    const uint32_t offsets[5] = {0, 0u - W, 0u - 1, 1, W}; // stay, up, left, right, down
 
     // Tables whose enclosed row is all stop: their grains cannot move when walled in.
     uint32_t stopWhenEnclosed = 0;
@@ -342,34 +361,40 @@ static int stepGrains(uint8_t* const c, uint32_t* const list, const int count, c
         const uint32_t p = entry & 0xFFFFFF;
         const uint32_t v = entry >> 24;
         const uint32_t own = c[p];
-        const uint32_t up = p >= wrapUp ? p - W : (p < W ? p : p - W) + wrapDown;
-        const uint32_t down =
-            p > wrapDown ? (p >= wrapDown + W ? p - wrapDown - W : p - wrapDown) + wrapUp : p + W;
-
-        // Past either end of the array the missing neighbour counts as occupied; reading the
-        // grain's own cell instead keeps the load inside the array.
-        const uint32_t leftInside = p != 0;
-        const uint32_t rightInside = p != last;
-        uint32_t status = (c[up] & 15u) != 0;
-        status |= (((c[p - leftInside] & 15u) != 0) | !leftInside) << 1;
-        status |= (((c[p + rightInside] & 15u) != 0) | !rightInside) << 2;
-        status |= ((c[down] & 15u) != 0) << 3;
-        enclosed += status == 15;
-
         a += b;
         b += a;
-        if constexpr (SkipEnclosed) {
-            if (status == 15 && ((stopWhenEnclosed >> v) & 1u)) continue;
-        }
-        const uint32_t m = rules[v][status * 16 + ((a >> 16) & 15u)];
+        const uint32_t slot = (a >> 16) & 15u;
 
-        // Target by move index 0..4 (stay, up, left, right, down), chosen without branches.
-        uint32_t t = p;
-        t += (0u - (m == 1)) & (up - p);
-        t += (0u - (m == 4)) & (down - p);
-        t += (m == 3);
-        t -= (m == 2);
-        t = t > last ? p : t; // a damaged table pointing past an end of the array
+        uint32_t t;
+        if (p - wrapUp <= wrapDown - wrapUp) {
+            const uint32_t row = kOccupied.up[c[p - W]] | kOccupied.left[c[p - 1]] |
+                                 kOccupied.right[c[p + 1]] | kOccupied.down[c[p + W]];
+            enclosed += row == 240;
+            if constexpr (SkipEnclosed) {
+                if (row == 240 && ((stopWhenEnclosed >> v) & 1u)) continue;
+            }
+            t = p + offsets[rules[v][row | slot]];
+        } else {
+            const uint32_t up = p >= wrapUp ? p - W : (p < W ? p : p - W) + wrapDown;
+            const uint32_t down =
+                p > wrapDown ? (p >= wrapDown + W ? p - wrapDown - W : p - wrapDown) + wrapUp
+                             : p + W;
+            // Past either end of the array the missing neighbour counts as occupied.
+            const bool leftInside = p != 0;
+            const bool rightInside = p != last;
+            const uint32_t row = kOccupied.up[c[up]] | kOccupied.down[c[down]] |
+                                 (leftInside ? kOccupied.left[c[p - 1]] : 32u) |
+                                 (rightInside ? kOccupied.right[c[p + 1]] : 64u);
+            enclosed += row == 240;
+            if constexpr (SkipEnclosed) {
+                if (row == 240 && ((stopWhenEnclosed >> v) & 1u)) continue;
+            }
+            const uint32_t m = rules[v][row | slot];
+            const uint32_t candidates[5] = {p, up, p - 1, p + 1, down};
+            t = candidates[m];
+            // A damaged table may point past an end of the array: the grain stays.
+            if ((m == 2 && !leftInside) || (m == 3 && !rightInside)) t = p;
+        }
 
         const uint32_t moveMask = 0u - uint32_t{t != p};
         const uint32_t clearOwn = moveMask & (0u - uint32_t{(own & 15u) == v});
@@ -453,6 +478,10 @@ void GrytAdmin::openHoles(int pattern) {
 bool GrytAdmin::saveWorld(const std::string& path) {
     if (!cells) {
         error = "no world to save";
+        return false;
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        error = "world too large for a world file";
         return false;
     }
     return writeFileReplacing(path, encodeWorldFile(*this), error);

@@ -33,6 +33,7 @@ public:
 class GrytAdmin {
 public:
     static constexpr int kMaxCells = 1 << 24; // grain positions are 24 bits
+    static constexpr int kMaxSide = 32767;    // world files keep sizes in signed 16 bits
     static constexpr int kRuleTables = 16;
     static constexpr int kRuleEntries = 256; // 16 statuses x 16 slots
     static constexpr int kPresets = 5;
@@ -156,7 +157,8 @@ public:
     // --- World files --------------------------------------------------------------------
 
     /// Writes a GRYT4 file through a temporary file renamed over the target. On failure the
-    /// old file is untouched and false is returned; errorString() tells why.
+    /// old file is untouched and false is returned; errorString() tells why. A world with a
+    /// side above kMaxSide cannot be written (the file could not be read back).
     bool saveWorld(const std::string& path);
     /// Reads a GRYT4 or GRYT3 file. A missing, unknown or damaged file returns false and
     /// leaves the whole core as it was; errorString() tells why.

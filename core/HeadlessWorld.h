@@ -11,7 +11,7 @@ public:
 
     /// A new world as a fresh canvas's initSize makes it: width at least 32 and rounded down
     /// to a multiple of 4, height at least 32, then the default scene. False when the size
-    /// holds more cells than a world may.
+    /// holds more cells than a world may, or a side longer than a world file can keep.
     bool initSize(int w, int h);
     /// Loads a world file into this world (see GrytAdmin::loadWorld).
     bool load(const std::string& path) { return core.loadWorld(path); }
