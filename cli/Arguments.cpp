@@ -1,0 +1,152 @@
+#include "cli/Arguments.h"
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+// Whole decimal numbers only: no spaces, no '+', no trailing characters.
+template <typename T> bool parseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// World files keep sizes in signed 16-bit fields, so anything larger would be written as a
+// file nobody can read back.
+constexpr int kMaxSide = 32767;
+
+std::string parseSide(const char* what, const std::string& text, int& side) {
+    int64_t v = 0;
+    if (!parseNumber(text, v)) return std::string(what) + " '" + text + "' is not a whole number";
+    if (v > kMaxSide)
+        return std::string(what) + " " + text + " is larger than a world file can hold (" +
+               std::to_string(kMaxSide) + ")";
+    // Below 32 (negative included) a fresh canvas makes 32, so small values are accepted.
+    side = static_cast<int>(std::max<int64_t>(v, std::numeric_limits<int>::min()));
+    return {};
+}
+
+std::string wrongCount(const std::string& name, const char* usage) {
+    return "'" + name + "' expects " + usage;
+}
+
+} // namespace
+
+const char* helpText() {
+    return "Usage: gryt-cli <command> ...\n"
+           "Runs Gryt worlds (.gryt files) without a window.\n"
+           "\n"
+           "Commands:\n"
+           "  new W H OUT               Make a new W by H world with the starting scene and\n"
+           "                            save it to OUT. W below 32 becomes 32 and is rounded\n"
+           "                            down to a multiple of 4; H below 32 becomes 32. At most\n"
+           "                            16777216 cells and 32767 cells a side.\n"
+           "  run IN N OUT              Load IN, advance it exactly N steps, save it to OUT.\n"
+           "  info IN                   Print IN's size, grain count, hole cycle state,\n"
+           "                            options, texts and the number of cells per foreground\n"
+           "                            value as one JSON object.\n"
+           "  render IN OUT [--zoom K]  Write IN as a PNG picture to OUT, each cell a K by K\n"
+           "                            square (K = 1, 2, 4 or 8; default 1).\n"
+           "  --help                    Show this text.\n"
+           "\n"
+           "Every run starts the random generator afresh, so the same command always gives\n"
+           "the same bytes. Output files are written only when the command succeeds.\n"
+           "\n"
+           "Exit status: 0 on success, 2 on a bad argument or a file that cannot be read,\n"
+           "is refused or cannot be written (with a one-line reason on standard error).\n";
+}
+
+ParsedArguments parseArguments(const std::vector<std::string>& args) {
+    ParsedArguments result;
+    CliCommand& cmd = result.command;
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            cmd.kind = CliCommand::Kind::Help;
+            return result;
+        }
+    }
+    if (args.empty()) {
+        result.error = "no command given (try --help)";
+        return result;
+    }
+
+    const std::string& name = args[0];
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+
+    if (name == "render") {
+        // --zoom may come anywhere after the command name.
+        std::vector<std::string> positional;
+        bool zoomSeen = false;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] != "--zoom") {
+                positional.push_back(rest[i]);
+                continue;
+            }
+            if (zoomSeen) {
+                result.error = "--zoom given more than once";
+                return result;
+            }
+            zoomSeen = true;
+            if (i + 1 >= rest.size()) {
+                result.error = "--zoom needs a value: 1, 2, 4 or 8";
+                return result;
+            }
+            const std::string& k = rest[++i];
+            int zoom = 0;
+            if (!parseNumber(k, zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 8)) {
+                result.error = "zoom '" + k + "' is not 1, 2, 4 or 8";
+                return result;
+            }
+            cmd.zoom = zoom;
+        }
+        rest = positional;
+    }
+
+    for (const std::string& a : rest) {
+        if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            result.error = "unknown option '" + a + "' (try --help)";
+            return result;
+        }
+    }
+
+    if (name == "new") {
+        if (rest.size() != 3) {
+            result.error = wrongCount(name, "W H OUT");
+            return result;
+        }
+        cmd.kind = CliCommand::Kind::New;
+        result.error = parseSide("width", rest[0], cmd.width);
+        if (result.error.empty()) result.error = parseSide("height", rest[1], cmd.height);
+        cmd.output = rest[2];
+    } else if (name == "run") {
+        if (rest.size() != 3) {
+            result.error = wrongCount(name, "IN N OUT");
+            return result;
+        }
+        cmd.kind = CliCommand::Kind::Run;
+        cmd.input = rest[0];
+        if (!parseNumber(rest[1], cmd.steps))
+            result.error = "step count '" + rest[1] + "' is not a whole number from 0 to " +
+                           std::to_string(UINT64_MAX);
+        cmd.output = rest[2];
+    } else if (name == "info") {
+        if (rest.size() != 1) {
+            result.error = wrongCount(name, "IN");
+            return result;
+        }
+        cmd.kind = CliCommand::Kind::Info;
+        cmd.input = rest[0];
+    } else if (name == "render") {
+        if (rest.size() != 2) {
+            result.error = wrongCount(name, "IN OUT [--zoom K]");
+            return result;
+        }
+        cmd.kind = CliCommand::Kind::Render;
+        cmd.input = rest[0];
+        cmd.output = rest[1];
+    } else {
+        result.error = "unknown command '" + name + "' (try --help)";
+    }
+    return result;
+}

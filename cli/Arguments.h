@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// One invocation of gryt-cli, as read from its arguments.
+struct CliCommand {
+    enum class Kind { Help, New, Run, Info, Render };
+    Kind kind = Kind::Help;
+    int width = 0;      // new: as given; the world rounds it as a fresh canvas does
+    int height = 0;     // new
+    uint64_t steps = 0; // run
+    std::string input;  // run, info, render
+    std::string output; // new, run, render
+    int zoom = 1;       // render: 1, 2, 4 or 8
+};
+
+/// The command, or why the arguments were refused (error not empty).
+struct ParsedArguments {
+    CliCommand command;
+    std::string error;
+};
+
+/// Reads the arguments after the program name. Nothing is opened or checked on disk here.
+ParsedArguments parseArguments(const std::vector<std::string>& args);
+
+/// The text that --help prints.
+const char* helpText();

@@ -1,0 +1,60 @@
+#include "cli/Render.h"
+#include "core/Grytadmin.h"
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QSaveFile>
+#include <cstring>
+
+bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::string& error) {
+    const uint8_t* cells = core.getCells();
+    const int w = core.getWidth(), h = core.getHeight();
+    if (!cells || w <= 0 || h <= 0) {
+        error = "the world has no cells";
+        return false;
+    }
+
+    // The cell bytes are palette indices, so an indexed picture is exact and a quarter of the
+    // size of a true-colour one. Colours are red bits 0-7, green 8-15, blue 16-23; the top
+    // byte is a platform marker that is never shown.
+    QList<QRgb> colors(256);
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t c = core.getColor(i);
+        colors[i] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    QImage image(static_cast<qsizetype>(w) * zoom, static_cast<qsizetype>(h) * zoom,
+                 QImage::Format_Indexed8);
+    if (image.isNull()) {
+        error = "a picture of " + std::to_string(static_cast<int64_t>(w) * zoom) + " by " +
+                std::to_string(static_cast<int64_t>(h) * zoom) + " pixels is too large";
+        return false;
+    }
+    image.setColorTable(colors);
+
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = cells + static_cast<size_t>(y) * w;
+        uchar* first = image.scanLine(y * zoom);
+        for (int x = 0; x < w; ++x)
+            std::memset(first + static_cast<size_t>(x) * zoom, src[x], zoom);
+        for (int k = 1; k < zoom; ++k)
+            std::memcpy(image.scanLine(y * zoom + k), first, static_cast<size_t>(w) * zoom);
+    }
+
+    // QSaveFile writes beside the target and renames only on commit.
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        error = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
+                                                     : std::string("PNG encoding failed");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}

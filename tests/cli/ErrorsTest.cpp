@@ -1,0 +1,119 @@
+#include "core/HeadlessWorld.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/support/TempDir.h"
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every refusal: exit status 2, one line on standard error naming what was wrong, nothing on
+// standard output, and the output folder exactly as before (no new file, no leftover
+// temporary file, an existing target untouched).
+class CliErrors : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directory(dir.file("out"));
+        HeadlessWorld world;
+        ASSERT_TRUE(world.initSize(32, 32));
+        ASSERT_TRUE(world.core.saveWorld(good));
+        auto bytes = readFileBytes(good);
+        auto magic = bytes;
+        magic[4] = '5';
+        writeFileBytes(badMagic, magic);
+        bytes.pop_back();
+        writeFileBytes(truncated, bytes);
+    }
+
+    std::vector<std::string> outFolder() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("out")))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // args may use "OUT" for the output path; mention must appear in the message.
+    void expectRefused(std::vector<std::string> args, const std::string& mention) {
+        for (std::string& a : args)
+            if (a == "OUT") a = out;
+        for (bool targetExists : {false, true}) {
+            SCOPED_TRACE(targetExists ? "target exists" : "no target");
+            std::filesystem::remove(out);
+            if (targetExists) writeFileBytes(out, {'k', 'e', 'e', 'p'});
+            const auto before = outFolder();
+
+            const CliResult r = runCli(args);
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(r.err.back(), '\n');
+            EXPECT_NE(r.err.find(mention), std::string::npos) << r.err;
+            EXPECT_EQ(outFolder(), before);
+            if (targetExists) {
+                EXPECT_EQ(readFileBytes(out), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+            }
+        }
+    }
+
+    TempDir dir;
+    const std::string good = dir.file("good.gryt");
+    const std::string badMagic = dir.file("magic.gryt");
+    const std::string truncated = dir.file("short.gryt");
+    const std::string missing = dir.file("missing.gryt");
+    const std::string out = dir.file("out/result");
+};
+
+TEST_F(CliErrors, UnreadableOrRefusedInput) {
+    for (const std::string& in : {missing, badMagic, truncated, dir.path()}) {
+        SCOPED_TRACE(in);
+        expectRefused({"run", in, "5", "OUT"}, in);
+        expectRefused({"render", in, "OUT"}, in);
+        expectRefused({"info", in}, in);
+    }
+}
+
+TEST_F(CliErrors, UnwritableOutput) {
+    const std::string noFolder = dir.file("out/none/result");
+    expectRefused({"new", "64", "64", noFolder}, noFolder);
+    expectRefused({"run", good, "5", noFolder}, noFolder);
+    expectRefused({"render", good, noFolder}, noFolder);
+}
+
+TEST_F(CliErrors, BadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {{}, "no command"},
+        {{"grow", good}, "grow"},
+        {{"run", good, "5"}, "IN N OUT"},
+        {{"info", good, "extra"}, "IN"},
+        {{"run", good, "ten", "OUT"}, "ten"},
+        {{"run", good, "-1", "OUT"}, "-1"},
+        {{"run", good, "1e3", "OUT"}, "1e3"},
+        {{"run", good, " 5", "OUT"}, " 5"},
+        {{"run", good, "", "OUT"}, "''"},
+        {{"run", good, "99999999999999999999", "OUT"}, "99999999999999999999"},
+        {{"run", good, "5", "OUT", "--fast"}, "--fast"},
+        {{"new", "wide", "64", "OUT"}, "wide"},
+        {{"new", "64", "6.5", "OUT"}, "6.5"},
+        {{"new", "4096", "4097", "OUT"}, "16777216"},
+        {{"new", "32768", "32", "OUT"}, "32768"}, // sides are 16-bit in world files
+        {{"render", good, "OUT", "--zoom", "3"}, "3"},
+        {{"render", good, "OUT", "--zoom", "16"}, "16"},
+        {{"render", good, "OUT", "--zoom", "x"}, "x"},
+        {{"render", good, "OUT", "--zoom"}, "--zoom"},
+        {{"render", good, "OUT", "--zoom", "2", "--zoom", "2"}, "--zoom"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += "[" + a + "]";
+        SCOPED_TRACE(shown);
+        expectRefused(c.args, c.mention);
+    }
+}
+
+} // namespace
