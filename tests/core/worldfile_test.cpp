@@ -5,6 +5,8 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -500,7 +502,7 @@ TEST_F(WorldFileTest, FailedSaveLeavesNoTrace) {
     EXPECT_EQ(listing(dir.path()), expected);
 }
 
-TEST_F(WorldFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
+TEST_F(WorldFileTest, SaveThatCannotWriteKeepsTheOldFile) {
     const std::string folder = dir.file("locked");
     fs::create_directory(folder);
     const Bytes old{'o', 'l', 'd'};
@@ -514,13 +516,25 @@ TEST_F(WorldFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
         fs::remove(probe, ec);
         return made;
     }();
-    if (writable) {
-        fs::permissions(folder, fs::perms::owner_all);
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    }
     TestWorld w(32, 32);
     w.core.initWorld();
-    EXPECT_FALSE(w.core.saveWorld(folder + "/world.gryt"));
+    if (writable) {
+        // Permissions do not bind this user (root): a file size limit makes the write fail
+        // part-way instead, as a full disk would.
+        fs::permissions(folder, fs::perms::owner_all);
+        struct rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit tiny = saved;
+        tiny.rlim_cur = 4096;
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool saved4 = w.core.saveWorld(folder + "/world.gryt");
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved4);
+    } else {
+        EXPECT_FALSE(w.core.saveWorld(folder + "/world.gryt"));
+    }
     EXPECT_TRUE(readFileBytes(folder + "/world.gryt") == old);
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
