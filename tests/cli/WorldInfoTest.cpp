@@ -79,7 +79,8 @@ TEST(CliInfo, TextsAreEscapedForJson) {
         ASSERT_TRUE(world.core.saveWorld(dir.file("w.gryt")));
         const CliResult r = runCli({"info", dir.file("w.gryt")});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const std::string extra = c.json.substr(0, c.json.size() - 1) + "!\"";
+        std::string extra = c.json; // the same text with "!" before its closing quote
+        extra.insert(extra.size() - 1, "!");
         EXPECT_NE(r.out.find("\"title\":" + c.json + ",\"extraInfo\":" + extra + ","),
                   std::string::npos)
             << r.out;

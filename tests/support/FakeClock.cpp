@@ -5,4 +5,6 @@ FakeClock::FakeClock(uint32_t start) : time(start) {
     platform::setClockForTests([this] { return time; });
 }
 
-FakeClock::~FakeClock() { platform::setClockForTests(nullptr); }
+FakeClock::~FakeClock() {
+    platform::setClockForTests(nullptr);
+}

@@ -3,7 +3,7 @@
 
 /// Replaces the program's millisecond clock while it lives; the time moves only when told.
 class FakeClock {
-public:
+  public:
     explicit FakeClock(uint32_t start = 0);
     ~FakeClock();
     FakeClock(const FakeClock&) = delete;
@@ -14,6 +14,6 @@ public:
     /// Moves the clock on, wrapping at 2^32 as the real one does.
     void advance(uint32_t ms) { time += ms; }
 
-private:
+  private:
     uint32_t time;
 };

@@ -1,0 +1,196 @@
+#include "canvas/Directbitmap.h"
+#include "canvas/Palette.h"
+#include "core/Grytadmin.h"
+#include "platform/MessageBox.h"
+#include <QPainter>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// One device row of a picture zoomed by K: the first and last cells' blocks may be cut.
+template <int K>
+void blockRow(QRgb* p, const uint8_t* src, const int* runLen, size_t runs, const QRgb* lut) {
+    for (int n = runLen[0]; n > 0; --n)
+        *p++ = lut[src[0]];
+    for (size_t r = 1; r + 1 < runs; ++r, p += K) {
+        const QRgb c = lut[src[r]];
+        for (int k = 0; k < K; ++k)
+            p[k] = c;
+    }
+    for (int n = runLen[runs - 1]; n > 0; --n)
+        *p++ = lut[src[runs - 1]];
+}
+
+} // namespace
+
+TDirectBitmap::TDirectBitmap() = default;
+
+TDirectBitmap::~TDirectBitmap() {
+    destroyBmp();
+}
+
+bool TDirectBitmap::createBmp(int width, int height) {
+    destroyBmp();
+    this->width = width;
+    this->height = height;
+
+    int errorCode = 0;
+    const int64_t count = static_cast<int64_t>(width) * height;
+    if (width <= 0 || height <= 0) {
+        errorCode = EINVAL;
+    } else if (count > GrytAdmin::kMaxCells) {
+        // Grain positions are 24 bits: a bigger world could not be addressed.
+        errorCode = ENOMEM;
+    } else {
+        pixelMemory.reset(new (std::nothrow) uint8_t[static_cast<size_t>(count)]());
+        if (!pixelMemory) errorCode = ENOMEM;
+    }
+    if (!errorCode) {
+        // The stride is exactly the width, so the rows are the core's cell rows.
+        bitmapHandle = QImage(pixelMemory.get(), width, height, width, QImage::Format_Indexed8);
+        if (bitmapHandle.isNull()) {
+            pixelMemory.reset();
+            errorCode = ENOMEM;
+        }
+    }
+    if (errorCode) {
+        platform::showMessage(
+            nullptr,
+            QStringLiteral("Error no:%1 createBmp(%2,%3)").arg(errorCode).arg(width).arg(height),
+            QStringLiteral("ERROR"));
+        return false;
+    }
+    bits = pixelMemory.get();
+    if (rgbTable) bitmapHandle.setColorTable(*rgbTable);
+    return true;
+}
+
+void TDirectBitmap::destroyBmp() {
+    bitmapHandle = QImage();
+    pixelMemory.reset();
+    bits = nullptr;
+}
+
+void TDirectBitmap::setColorTable(const TPalette2* palette) {
+    if (!palette) return;
+    if (!rgbTable) rgbTable = std::make_unique<QList<QRgb>>();
+    rgbCount = palette->getEntryCount();
+    rgbTable->resize(rgbCount);
+    for (int i = 0; i < rgbCount; ++i) {
+        const uint32_t c = palette->getEntryColor(i);
+        (*rgbTable)[i] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    for (int i = 0; i < 256; ++i)
+        lut[i] = i < rgbCount ? (*rgbTable)[i] : qRgb(0, 0, 0);
+    // An image made over our own memory with no other reference: this keeps the same pixels.
+    if (!bitmapHandle.isNull()) bitmapHandle.setColorTable(*rgbTable);
+}
+
+void TDirectBitmap::blitTo(QPainter* dc, int x, int y, const QRect& exposed) {
+    if (!bits || !dc) return;
+    render(dc, QRect(x, y, width, height), exposed);
+}
+
+void TDirectBitmap::stretchBlitTo(QPainter* dc, int x, int y, int w, int h, const QRect& exposed) {
+    if (!bits || !dc || w <= 0 || h <= 0) return;
+    render(dc, QRect(x, y, w, h), exposed);
+}
+
+// Translates the cells into RGB32 through the colour table, each cell replicated over the
+// device pixels it covers, and draws that 1:1. This beats any scaled drawImage of an indexed
+// image by far, and the cells stay crisp at every zoom and device pixel ratio.
+void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& exposed) {
+    const QRect area = exposed.isNull() ? target : target.intersected(exposed);
+    if (area.isEmpty()) return;
+    const qreal dpr = dc->device() ? dc->device()->devicePixelRatioF() : 1.0;
+
+    // Everything below is in device pixels.
+    const auto dev = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+    const int tx = dev(target.left()), ty = dev(target.top());
+    const int tw = dev(target.left() + target.width()) - tx;
+    const int th = dev(target.top() + target.height()) - ty;
+    if (tw <= 0 || th <= 0) return;
+    const int ax0 = std::max(tx, static_cast<int>(std::floor(area.left() * dpr)));
+    const int ay0 = std::max(ty, static_cast<int>(std::floor(area.top() * dpr)));
+    const int ax1 =
+        std::min(tx + tw, static_cast<int>(std::ceil((area.left() + area.width()) * dpr)));
+    const int ay1 =
+        std::min(ty + th, static_cast<int>(std::ceil((area.top() + area.height()) * dpr)));
+    const int aw = ax1 - ax0, ah = ay1 - ay0;
+    if (aw <= 0 || ah <= 0) return;
+
+    if (frame.width() != aw || frame.height() != ah || frame.format() != QImage::Format_RGB32)
+        frame = QImage(aw, ah, QImage::Format_RGB32);
+    if (frame.isNull()) return;
+    frame.setDevicePixelRatio(1.0); // written in device pixels; the ratio is set for drawing
+
+    // Runs of device columns that show the same cell column.
+    runColumn.clear();
+    runLength.clear();
+    for (int X = ax0; X < ax1; ++X) {
+        const int column = static_cast<int>(static_cast<int64_t>(X - tx) * width / tw);
+        if (!runColumn.empty() && runColumn.back() == column)
+            ++runLength.back();
+        else {
+            runColumn.push_back(column);
+            runLength.push_back(1);
+        }
+    }
+    const size_t runs = runColumn.size();
+    const int* runCol = runColumn.data();
+    const int* runLen = runLength.data();
+    // The common shapes get tight loops: real size (every run one pixel), and zoom 2, 4 or 8
+    // (consecutive cells, every run but the first and last, which the exposed area may cut,
+    // as wide as the zoom).
+    const bool consecutive = runCol[runs - 1] - runCol[0] == static_cast<int>(runs) - 1;
+    const bool oneToOne = consecutive && runs == static_cast<size_t>(aw);
+    int blockWidth = 0;
+    if (runs > 2 && consecutive) {
+        blockWidth = runLen[1];
+        for (size_t r = 2; r + 1 < runs; ++r)
+            if (runLen[r] != blockWidth) blockWidth = 0;
+    }
+
+    uchar* out = frame.bits();
+    const qsizetype stride = frame.bytesPerLine();
+    int previousRow = -1;
+    for (int Y = ay0; Y < ay1; ++Y) {
+        const int row = static_cast<int>(static_cast<int64_t>(Y - ty) * height / th);
+        QRgb* line = reinterpret_cast<QRgb*>(out + (Y - ay0) * stride);
+        if (row == previousRow) {
+            // Same cell row as the line above: a plain copy.
+            std::memcpy(line, out + (Y - ay0 - 1) * stride, static_cast<size_t>(aw) * sizeof(QRgb));
+            continue;
+        }
+        previousRow = row;
+        const uint8_t* cells = bits + static_cast<size_t>(row) * width;
+        if (oneToOne) {
+            const uint8_t* src = cells + runCol[0];
+            for (int i = 0; i < aw; ++i)
+                line[i] = lut[src[i]];
+        } else if (blockWidth == 2) {
+            blockRow<2>(line, cells + runCol[0], runLen, runs, lut);
+        } else if (blockWidth == 4) {
+            blockRow<4>(line, cells + runCol[0], runLen, runs, lut);
+        } else if (blockWidth == 8) {
+            blockRow<8>(line, cells + runCol[0], runLen, runs, lut);
+        } else {
+            QRgb* p = line;
+            for (size_t r = 0; r < runs; ++r) {
+                const QRgb c = lut[cells[runCol[r]]];
+                for (int n = runLen[r]; n > 0; --n)
+                    *p++ = c;
+            }
+        }
+    }
+
+    frame.setDevicePixelRatio(dpr);
+    dc->save();
+    dc->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    dc->drawImage(QPointF(ax0 / dpr, ay0 / dpr), frame);
+    dc->restore();
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class TPalette2;
+
+/// The image of the world: one byte per pixel, a palette index, rows top to bottom with no
+/// gap between them. Its pixel memory is the core's cell array, so a step draws straight
+/// into the picture and showing it costs one translation through the colour table.
+class TDirectBitmap {
+  public:
+    TDirectBitmap();
+    ~TDirectBitmap();
+    TDirectBitmap(const TDirectBitmap&) = delete;
+    TDirectBitmap& operator=(const TDirectBitmap&) = delete;
+
+    /// Replaces the image by a new one of width x height pixels, all 0 (the old pixels are
+    /// gone). A size that cannot be made (not positive, more than 16,777,216 pixels, or no
+    /// memory) shows the error box and leaves no image. True when an image was made.
+    bool createBmp(int width, int height);
+    /// Releases the image; the colour table stays.
+    void destroyBmp();
+    /// Takes the palette's entries as the colour table (kept across re-creations).
+    void setColorTable(const TPalette2* palette);
+
+    /// Draws the whole image 1:1 with its top left at (x, y). Only the part inside exposed
+    /// is drawn when exposed is not null. Nothing without an image or a painter.
+    void blitTo(QPainter* dc, int x, int y, const QRect& exposed = QRect());
+    /// Draws the whole image stretched over the rectangle x, y, w, h, each cell a crisp
+    /// block, never smoothed. Only the part inside exposed is drawn when exposed is not null.
+    void stretchBlitTo(QPainter* dc, int x, int y, int w, int h, const QRect& exposed = QRect());
+
+    bool hasImage() const { return bits != nullptr; }
+    uint8_t* getBits() const { return bits; }
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    /// The indexed image over the pixel memory (null without an image). Never copy it to
+    /// write into it: a copy that is written detaches from the cells.
+    const QImage& image() const { return bitmapHandle; }
+
+  private:
+    void render(QPainter* dc, const QRect& target, const QRect& exposed);
+
+    QImage bitmapHandle;                    // Format_Indexed8 over pixelMemory; null: no image
+    std::unique_ptr<uint8_t[]> pixelMemory; // the cells; lives exactly as long as the image
+    uint8_t* bits = nullptr;
+    std::unique_ptr<QList<QRgb>> rgbTable; // allocated on first use, kept for the object's life
+    int rgbCount = 0;
+    int width = 0;
+    int height = 0;
+
+    // Painting: the colour table padded to 256 entries, and the RGB32 picture of the part last
+    // painted, reused so that a paint allocates nothing.
+    QRgb lut[256] = {};
+    QImage frame;
+    std::vector<int> runColumn; // source column of each run of equal device columns
+    std::vector<int> runLength;
+};

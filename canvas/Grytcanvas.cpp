@@ -1,0 +1,515 @@
+#include "canvas/Grytcanvas.h"
+#include "canvas/Directbitmap.h"
+#include "canvas/Movethread.h"
+#include "platform/Clock.h"
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QStringDecoder>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The value a write places in a cell: a background colour below 16 moves to the high nibble.
+int placedValue(int value, TDrawMask mask) {
+    unsigned v = static_cast<unsigned>(value);
+    if (mask == DrawBackground && value < 16) v <<= 4;
+    return static_cast<int>(v & 0xFF);
+}
+
+QString decodeText(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // Worlds from older programs carry 8-bit texts that are not UTF-8.
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
+}
+
+std::string encodeText(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+std::string filePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+int clampToInt(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+TGrytCanvas::TGrytCanvas(QWidget* parent)
+    : QWidget(parent), worldImage(std::make_unique<TDirectBitmap>()),
+      worldPalette(std::make_unique<TPalette2>()), worldCore(std::make_unique<GrytAdmin>(this)) {
+    // Every paint covers what it exposes; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true); // OnMouseMove listeners get every move, not only drags
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    worldCore->setUserDrawing(1);
+    worldCore->setPenWidth(2);
+    worldCore->setEraserWidth(4);
+
+    for (int i = 0; i < 256; ++i)
+        setPaletteColor(i, worldCore->getColor(i), false);
+    setForeColor(0, 0x000000, false);
+    setForeColor(1, 0x808080, false);
+    setForeColor(12, 0xFFFFFF, false);
+    setForeColor(13, 0x808080, false);
+    setForeColor(14, 0xFFFF00, false);
+    setForeColor(15, 0xFF0000, false);
+    setBackgroundColor(1, 0xFF0000, false);
+
+    qreal rate = 60;
+    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->refreshRate() >= 1)
+        rate = s->refreshRate();
+    frameInterval = std::max(4, static_cast<int>(1000 / rate));
+    frameTimer.setSingleShot(true);
+    connect(&frameTimer, &QTimer::timeout, this, [this] { update(); });
+}
+
+TGrytCanvas::~TGrytCanvas() {
+    if (moveThread) stopMoveThread();
+    worldCore->attachCells(nullptr, 0, 0); // the cells go with the image
+    worldImage.reset();
+    worldPalette.reset();
+    worldCore.reset();
+}
+
+// --- Sizing ---------------------------------------------------------------------------------
+
+void TGrytCanvas::initSize(int w, int h) {
+    laidOutWidth = width();
+    laidOutHeight = height();
+    if (w < 32) w = 32;
+    w &= ~3;
+    if (h < 32) h = 32;
+    worldImage->createBmp(w, h);
+    worldCore->attachCells(worldImage->getBits(), worldImage->getWidth(), worldImage->getHeight());
+    worldCore->initWorld();
+    for (int i = 0; i < 256; ++i)
+        setPaletteColor(i, worldCore->getColor(i), false);
+    initColor();
+}
+
+void TGrytCanvas::init() {
+    initSize(getInnerWidth(), getInnerHeight());
+}
+
+void TGrytCanvas::setSize() {
+    const int w = worldCore->getWidth();
+    const int h = worldCore->getHeight();
+    worldImage->createBmp(w, h);
+    initColor();
+    worldCore->attachCells(worldImage->getBits(), w, h);
+    laidOutWidth = w;
+    laidOutHeight = h;
+}
+
+void TGrytCanvas::setInnerWidth(int w) {
+    if (laidOutWidth == 0) {
+        worldCore->setWorldSize(w, getInnerHeight()); // kept for the first layout
+        return;
+    }
+    initSize(w, getInnerHeight());
+    if (!AllowZoom) resize(getInnerWidth(), height());
+}
+
+void TGrytCanvas::setInnerHeight(int h) {
+    if (laidOutWidth == 0) {
+        worldCore->setWorldSize(getInnerWidth(), h);
+        return;
+    }
+    initSize(getInnerWidth(), h);
+    if (!AllowZoom) resize(width(), getInnerHeight());
+}
+
+void TGrytCanvas::setAllowZoom(bool on) {
+    AllowZoom = on;
+    if (!on) resize(getInnerWidth(), getInnerHeight());
+    update(); // the same size may now be drawn stretched, or 1:1
+}
+
+// --- Properties -----------------------------------------------------------------------------
+
+QString TGrytCanvas::getTitle() const {
+    return decodeText(worldCore->getTitleText());
+}
+void TGrytCanvas::setTitle(const QString& text) {
+    worldCore->setTitleText(encodeText(text));
+}
+QString TGrytCanvas::getExtraInfo() const {
+    return decodeText(worldCore->getExtraText());
+}
+void TGrytCanvas::setExtraInfo(const QString& text) {
+    worldCore->setExtraText(encodeText(text));
+}
+
+void TGrytCanvas::setDrawColorMask(TDrawMask mask) {
+    if (mask < DrawDirect || mask > DrawGryt) return;
+    DrawColorMask = mask;
+}
+
+// --- Colours --------------------------------------------------------------------------------
+
+void TGrytCanvas::writeEntry(int index, TColor color) {
+    worldPalette->setEntryColor(index, color);
+    worldCore->setColor(index, color); // verbatim, upper byte included: files keep it
+}
+
+void TGrytCanvas::setForeColor(int slot, TColor color, bool update) {
+    if (slot < 0 || slot > 15) return;
+    if (slot == 0)
+        writeEntry(0, color); // the rest of column 0 are the background colours
+    else
+        for (int k = 0; k < 16; ++k)
+            writeEntry(slot + 16 * k, color);
+    colorsDirty = true;
+    if (update) ColorChanged();
+}
+
+TColor TGrytCanvas::getForeColor(int slot) const {
+    if (slot < 0 || slot > 15) return 0;
+    return worldPalette->getEntryColor(slot);
+}
+
+void TGrytCanvas::setBackgroundColor(int slot, TColor color, bool update) {
+    if (slot < 0 || slot > 15) return;
+    writeEntry(slot * 16, color);
+    colorsDirty = true;
+    if (update) ColorChanged();
+}
+
+TColor TGrytCanvas::getBackgroundColor(int slot) const {
+    if (slot < 0 || slot > 15) return 0;
+    return worldPalette->getEntryColor(slot * 16);
+}
+
+void TGrytCanvas::setPaletteColor(int index, TColor color, bool update) {
+    if (index < 0 || index > 255) return;
+    writeEntry(index, color);
+    colorsDirty = true;
+    if (update) ColorChanged();
+}
+
+TColor TGrytCanvas::getPaletteColor(int index) const {
+    if (index < 0 || index > 255) return 0;
+    return worldPalette->getEntryColor(index);
+}
+
+void TGrytCanvas::initColor() {
+    worldPalette->createPalette(256);
+    worldImage->setColorTable(worldPalette.get());
+    realize();
+    colorsDirty = false;
+}
+
+void TGrytCanvas::realize() {}
+
+void TGrytCanvas::ColorChanged() {
+    initColor();
+    update();
+}
+
+const QList<QRgb>* TGrytCanvas::GetPalette() const {
+    return worldPalette ? worldPalette->getPaletteHandle() : nullptr;
+}
+
+// --- World operations -----------------------------------------------------------------------
+
+void TGrytCanvas::setGrytMove(int table, int status, int slot, TMoveDirection direction) {
+    if (table < 0 || table > 15 || status < 0 || status > 15 || slot < 0 || slot > 15) return;
+    worldCore->setRule(table, status, slot, direction);
+}
+
+int TGrytCanvas::getGrytMove(int table, int status, int slot) const {
+    if (table < 0 || table > 15 || status < 0 || status > 15 || slot < 0 || slot > 15) return 0;
+    return worldCore->getRule(table, status, slot);
+}
+
+void TGrytCanvas::copyGrytMove(int dest, int src) {
+    if (dest < 0 || dest > 15 || src < 0 || src > 15) return;
+    worldCore->copyRules(dest, src);
+}
+
+bool TGrytCanvas::insideWorld(int x, int y) const {
+    return worldCore->getCells() && x >= 0 && x < getInnerWidth() && y >= 0 && y < getInnerHeight();
+}
+
+void TGrytCanvas::addGryt(int value, int x, int y) {
+    if (value < 0 || value > 15 || !insideWorld(x, y)) return;
+    worldCore->addGrainAt(value, x, y);
+    grainsShuffled = false;
+}
+
+void TGrytCanvas::deleteGryt(int x, int y, int w, int h) {
+    worldCore->deleteGrains(x, y, w, h);
+}
+
+void TGrytCanvas::clear() {
+    worldCore->resetGrains();
+    worldCore->clearCells();
+}
+
+void TGrytCanvas::clearGryt() {
+    worldCore->resetGrains();
+}
+
+void TGrytCanvas::setPixel(int x, int y, int value, TDrawMask mask) {
+    if (!insideWorld(x, y)) return;
+    uint8_t& cell = worldCore->getCells()[static_cast<size_t>(y) * getInnerWidth() + x];
+    cell = static_cast<uint8_t>((cell & keepMaskOf(mask)) | placedValue(value, mask));
+}
+
+int TGrytCanvas::getPixel(int x, int y, TDrawMask mask) const {
+    if (!insideWorld(x, y)) return 0;
+    const uint8_t cell = worldCore->getCells()[static_cast<size_t>(y) * getInnerWidth() + x];
+    return cell & (255 - keepMaskOf(mask));
+}
+
+void TGrytCanvas::drawLine(int x1, int y1, int x2, int y2, int value, int width, TDrawMask mask) {
+    worldCore->stampLine(x1, y1, x2, y2, placedValue(value, mask), width, keepMaskOf(mask));
+}
+
+int TGrytCanvas::getGrytInfo(int index) const {
+    if (index < 0 || index >= worldCore->getGrainCount()) return 0;
+    return static_cast<int>(worldCore->getGrain(index));
+}
+
+void TGrytCanvas::setGrytInfo(int index, int entry) {
+    if (index < 0 || index >= worldCore->getGrainCount()) return;
+    const uint32_t packed = static_cast<uint32_t>(entry);
+    const uint32_t value = packed >> 24;
+    const int64_t position = packed & 0xFFFFFF;
+    if (value < 1 || value > 15) return;
+    if (position >= static_cast<int64_t>(getInnerWidth()) * getInnerHeight()) return;
+    if (!worldCore->setGrain(index, packed)) return;
+    grainsShuffled = false;
+}
+
+bool TGrytCanvas::load(const QString& path) {
+    if (!worldCore->loadWorld(filePath(path))) return false;
+    resize(getInnerWidth(), getInnerHeight());
+    for (int i = 0; i < 256; ++i)
+        setPaletteColor(i, worldCore->getColor(i), false);
+    return true;
+}
+
+bool TGrytCanvas::save(const QString& path) {
+    return worldCore->saveWorld(filePath(path));
+}
+
+QImage TGrytCanvas::picture() const {
+    QImage pic(width(), height(), QImage::Format_RGB32);
+    if (pic.isNull()) return pic;
+    pic.fill(Qt::black);
+    QPainter painter(&pic);
+    if (AllowZoom)
+        worldImage->stretchBlitTo(&painter, 0, 0, width(), height());
+    else
+        worldImage->blitTo(&painter, 0, 0);
+    return pic;
+}
+
+void TGrytCanvas::copy() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture());
+}
+
+// --- Painting -------------------------------------------------------------------------------
+
+void TGrytCanvas::paintEvent(QPaintEvent* event) {
+    Paint(event->rect());
+}
+
+void TGrytCanvas::Paint(const QRect& exposed) {
+    if (laidOutWidth != width() || laidOutHeight != height()) {
+        if (!AllowZoom)
+            initSize(width(), height()); // the control was resized: a new world of its size
+        else if (laidOutWidth == 0)
+            initSize(getInnerWidth(), getInnerHeight());
+    }
+    QPainter painter(this);
+    if (AllowZoom)
+        worldImage->stretchBlitTo(&painter, 0, 0, width(), height(), exposed);
+    else
+        worldImage->blitTo(&painter, 0, 0, exposed);
+
+    // What the image does not cover (no image, or a width rounded down to a multiple of 4).
+    QRegion rest(exposed);
+    if (worldImage->hasImage())
+        rest -= AllowZoom ? rect() : QRect(0, 0, worldImage->getWidth(), worldImage->getHeight());
+    for (const QRect& r : rest)
+        painter.fillRect(r, palette().window());
+
+    ++paintCount;
+    sinceLastPaint.restart();
+}
+
+void TGrytCanvas::requestFrame() {
+    if (frameTimer.isActive()) return; // a repaint is already on its way
+    const qint64 since = sinceLastPaint.isValid() ? sinceLastPaint.elapsed() : frameInterval;
+    if (since >= frameInterval)
+        update();
+    else
+        frameTimer.start(static_cast<int>(frameInterval - since));
+}
+
+// --- Pointer drawing ------------------------------------------------------------------------
+
+void TGrytCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    mouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
+              static_cast<int>(std::floor(p.y())));
+}
+
+void TGrytCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    mouseMove(event->modifiers(), static_cast<int>(std::floor(p.x())),
+              static_cast<int>(std::floor(p.y())));
+}
+
+void TGrytCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    mouseUp(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
+            static_cast<int>(std::floor(p.y())));
+}
+
+void TGrytCanvas::transXY(int& x, int& y) const {
+    if (!AllowZoom || width() <= 0 || height() <= 0) return;
+    x = clampToInt(static_cast<int64_t>(getInnerWidth()) * x / width());
+    y = clampToInt(static_cast<int64_t>(getInnerHeight()) * y / height());
+}
+
+void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    if (penDown || !getDrawing()) return;
+    // Only the three buttons carry a tool.
+    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
+    transXY(x, y);
+    dragButton = button;
+    lastX = x;
+    lastY = y;
+    penDown = true; // Qt keeps sending moves and the release while a button is held
+
+    const bool pen = dragButton == Qt::LeftButton;
+    const int colour = pen ? DrawColorIndex : 0;
+    const int size = pen ? getPenWidth() : getEraserWidth();
+    if (DrawColorMask == DrawGryt)
+        drawGryt(x - size / 2, y - size / 2, colour, size);
+    else
+        worldCore->stampLine(x, y, x, y, placedValue(colour, DrawColorMask), size,
+                             keepMaskOf(DrawColorMask));
+}
+
+void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    if (!penDown) return;
+    transXY(x, y);
+    const bool pen = dragButton == Qt::LeftButton;
+    const int colour = pen ? DrawColorIndex : 0;
+    const int size = pen ? getPenWidth() : getEraserWidth();
+    if (DrawColorMask == DrawGryt)
+        drawGryt(x - size / 2, y - size / 2, colour, size);
+    else
+        worldCore->stampLine(lastX, lastY, x, y, placedValue(colour, DrawColorMask), size,
+                             keepMaskOf(DrawColorMask));
+    lastX = x;
+    lastY = y;
+    // While steps run they apply colours themselves; a still world needs the drag to do it.
+    if (static_cast<uint32_t>(platform::timeGetTime() - lastStepTime) > 100 && colorsDirty)
+        initColor();
+    update(); // a drag shows at once, however slowly the world steps
+}
+
+void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    penDown = false; // any button ends the drag
+}
+
+void TGrytCanvas::drawGryt(int x, int y, int colour, int size) {
+    if (colour == 0) {
+        deleteGryt(x, y, size, size);
+        return;
+    }
+    if (!worldCore->getCells()) return;
+    const int shadeA = colour & 15;
+    const int shadeB = colour >= 16 ? (colour >> 4) & 15 : shadeA;
+    // Inclusive on both sides: size + 1 cells along each side before clipping. A square
+    // sticking out above the world starts at row 1; one whose top is row 0 keeps row 0.
+    const int64_t right = static_cast<int64_t>(x) + size;
+    const int64_t bottom = static_cast<int64_t>(y) + size;
+    const int left = x < 0 ? 0 : x;
+    const int top = y < 0 ? 1 : y;
+    const int lastColumn =
+        right > getInnerWidth() - 1 ? getInnerWidth() - 1 : static_cast<int>(right);
+    const int lastRow =
+        bottom > getInnerHeight() - 1 ? getInnerHeight() - 1 : static_cast<int>(bottom);
+    for (int column = left; column <= lastColumn; ++column) {
+        for (int row = top; row <= lastRow; ++row) {
+            if (getPixel(column, row, DrawForeground) != 0) continue; // only empty cells
+            const int value = placementCounter % 4 == 0 ? shadeB : shadeA;
+            placementCounter = (placementCounter + 1) & 0x7FFFFFFF; // wraps, keeping the 1-in-4
+            addGryt(value, column, row);
+        }
+    }
+}
+
+// --- Stepping -------------------------------------------------------------------------------
+
+void TGrytCanvas::move1step() {
+    if (!worldImage || !worldCore) return;
+    if (!grainsShuffled) {
+        worldCore->shuffleGrains();
+        grainsShuffled = true;
+    }
+    const uint32_t now = platform::timeGetTime();
+    if (static_cast<uint32_t>(now - lastStepTime) < worldCore->getMoveInterval()) return;
+    lastStepTime = now;
+    ++frameCount;
+    if (static_cast<uint32_t>(now - lastFpsTime) >= 1000) {
+        lastFpsTime = now;
+        const bool changed = framesPerSecond != frameCount;
+        framesPerSecond = frameCount;
+        frameCount = 0;
+        if (changed && OnFPSChange) OnFPSChange(this);
+    }
+    if (!isVisible()) return; // a hidden world stands still, but the rate still counts
+    worldCore->step();
+    ++stepCount;
+    if (colorsDirty) initColor();
+    requestFrame();
+}
+
+void TGrytCanvas::setAutoMove(bool on) {
+    AutoMove = on;
+    if (!on) {
+        if (moveThread) stopMoveThread();
+        return;
+    }
+    if (!moveThread) moveThread = new TMoveThread(this);
+    moveThread->targetCanvas = this;
+    if (!moveThread->isRunning()) moveThread->start(QThread::LowPriority);
+}
+
+void TGrytCanvas::stopMoveThread() {
+    TMoveThread* thread = moveThread;
+    moveThread = nullptr;
+    thread->targetCanvas = nullptr; // a hand-over still queued now does nothing
+    thread->requestStop();
+    thread->waitWhileBusy();
+    // Stopped from inside its own hand-over: that call still has to return through it.
+    if (thread->busy)
+        thread->deleteLater();
+    else
+        delete thread;
+}

@@ -1,0 +1,216 @@
+#pragma once
+#include "canvas/Palette.h"
+#include "core/Grytadmin.h"
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TDirectBitmap;
+class TMoveThread;
+
+/// The world on screen: owns the core, the palette, the image whose pixels are the cells, and
+/// while AutoMove is on the stepping thread. Everything else reaches the world through it.
+///
+/// Only our own code may resize it: without zoom, a paint that finds it resized replaces the
+/// world by a new one of the new size. Keep it out of layouts (sizeHint is its current size).
+class TGrytCanvas : public QWidget, public GrytOwner {
+    Q_OBJECT
+  public:
+    /// Button events: sender, button, modifiers and x, y in control pixels as received.
+    using TMouseEvent = std::function<void(TGrytCanvas* sender, Qt::MouseButton button,
+                                           Qt::KeyboardModifiers shift, int x, int y)>;
+    using TMouseMoveEvent =
+        std::function<void(TGrytCanvas* sender, Qt::KeyboardModifiers shift, int x, int y)>;
+    using TNotifyEvent = std::function<void(TGrytCanvas* sender)>;
+
+    explicit TGrytCanvas(QWidget* parent = nullptr);
+    ~TGrytCanvas() override;
+
+    // --- Sizing ---------------------------------------------------------------------------
+
+    /// A new world of about w x h cells with the starting scene: w at least 32 and rounded
+    /// down to a multiple of 4, h at least 32. Colours are kept.
+    void initSize(int w, int h);
+    /// initSize(InnerWidth, InnerHeight).
+    void init();
+    /// Called back by the core while it loads a file: a new image of the core's size.
+    void setSize() override;
+    int getInnerWidth() const { return worldCore->getWidth(); }
+    /// Once laid out: a new world w wide (and without zoom the control as wide); before the
+    /// first layout it only stores w for the first layout.
+    void setInnerWidth(int w);
+    int getInnerHeight() const { return worldCore->getHeight(); }
+    void setInnerHeight(int h);
+    bool getAllowZoom() const { return AllowZoom; }
+    /// Off: the control takes the world's size again. On: no size changes.
+    void setAllowZoom(bool on);
+
+    // --- Properties kept in the core (they travel with world files) ----------------------
+
+    int getPenWidth() const { return worldCore->getPenWidth(); }
+    void setPenWidth(int w) { worldCore->setPenWidth(w); }
+    int getEraserWidth() const { return worldCore->getEraserWidth(); }
+    void setEraserWidth(int w) { worldCore->setEraserWidth(w); }
+    bool getDrawing() const { return worldCore->getUserDrawing() != 0; }
+    void setDrawing(bool on) { worldCore->setUserDrawing(on ? 1 : 0); }
+    bool getOpenHole() const { return worldCore->getAutoOpenHole() != 0; }
+    void setOpenHole(bool on) { worldCore->setAutoOpenHole(on ? 1 : 0); }
+    /// MoveInterval: the minimum milliseconds between two steps.
+    uint32_t getSpeed() const { return worldCore->getMoveInterval(); }
+    void setSpeed(uint32_t ms) { worldCore->setMoveInterval(ms); }
+    /// Texts are stored as UTF-8; bytes that are not UTF-8 (older files) read as Latin-1.
+    QString getTitle() const;
+    void setTitle(const QString& text);
+    QString getExtraInfo() const;
+    void setExtraInfo(const QString& text);
+
+    // --- Display properties ---------------------------------------------------------------
+
+    int getDrawColorIndex() const { return DrawColorIndex; }
+    void setDrawColorIndex(int index) { DrawColorIndex = index; }
+    TDrawMask getDrawColorMask() const { return DrawColorMask; }
+    /// Values outside DrawDirect..DrawGryt are ignored.
+    void setDrawColorMask(TDrawMask mask);
+    bool getAutoMove() const { return AutoMove; }
+    /// Starts or stops the stepping thread. Stopping never hangs, not even from inside a step.
+    void setAutoMove(bool on);
+
+    // --- Colours: 16 foreground slots (columns) and 16 background slots (entries b*16) -----
+
+    /// Slot 0: entry 0 only; slot 1..15: entries slot + 16k. update: repaint at once, else the
+    /// change shows with the next step (or a drag when no step ran for 100 ms).
+    void setForeColor(int slot, TColor color, bool update);
+    TColor getForeColor(int slot) const;
+    void setBackgroundColor(int slot, TColor color, bool update);
+    TColor getBackgroundColor(int slot) const;
+    void setPaletteColor(int index, TColor color, bool update);
+    TColor getPaletteColor(int index) const;
+    /// Named slots: BgColor 0, WallColor 1, GrytColor2a 12, GrytColor2b 13, GrytColor1a 14,
+    /// GrytColor1b 15. Writing one repaints at once.
+    TColor getColor0() const { return getForeColor(0); }
+    void setColor0(TColor c) { setForeColor(0, c, true); }
+    TColor getColor1() const { return getForeColor(1); }
+    void setColor1(TColor c) { setForeColor(1, c, true); }
+    TColor getColor12() const { return getForeColor(12); }
+    void setColor12(TColor c) { setForeColor(12, c, true); }
+    TColor getColor13() const { return getForeColor(13); }
+    void setColor13(TColor c) { setForeColor(13, c, true); }
+    TColor getColor14() const { return getForeColor(14); }
+    void setColor14(TColor c) { setForeColor(14, c, true); }
+    TColor getColor15() const { return getForeColor(15); }
+    void setColor15(TColor c) { setForeColor(15, c, true); }
+    /// Applies the palette to the image now (clears the pending-colour flag).
+    void initColor();
+    /// Kept for the display path of palette screens; a true-colour display needs nothing.
+    void realize();
+    /// initColor, then a full repaint.
+    void ColorChanged();
+    /// The display palette made by the last initColor (none before it).
+    const QList<QRgb>* GetPalette() const;
+
+    // --- World operations (out-of-range arguments: setters do nothing, getters give 0) ----
+
+    void setGrytMove(int table, int status, int slot, TMoveDirection direction);
+    int getGrytMove(int table, int status, int slot) const;
+    /// Copies rule table src onto rule table dest.
+    void copyGrytMove(int dest, int src);
+    void addGryt(int value, int x, int y);
+    void deleteGryt(int x, int y, int w, int h);
+    /// No grains, every cell 0.
+    void clear();
+    /// No grains; the cells keep their bytes (former grains become still obstacles).
+    void clearGryt();
+    void setPixel(int x, int y, int value, TDrawMask mask);
+    int getPixel(int x, int y, TDrawMask mask) const;
+    void drawLine(int x1, int y1, int x2, int y2, int value, int width, TDrawMask mask);
+    int getGrytInfo(int index) const;
+    void setGrytInfo(int index, int entry);
+    /// Bytes per image row, which is InnerWidth.
+    int getScanLine() const { return getInnerWidth(); }
+    int getFPS() const { return framesPerSecond; }
+
+    /// Reads a world file; on failure (false) nothing changes.
+    bool load(const QString& path);
+    /// Writes the world file; true on success.
+    bool save(const QString& path);
+    /// Puts the picture, at the current zoom, on the clipboard.
+    void copy();
+    /// The picture as copy() puts it on the clipboard.
+    QImage picture() const;
+
+    // --- Pointer drawing and stepping -----------------------------------------------------
+
+    /// Control pixels to cells, in place (undoes the zoom).
+    void transXY(int& x, int& y) const;
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    /// The grain pen: fills empty cells of the square from (x, y) to (x + size, y + size),
+    /// clipped to the world, with shade b (bits 4..7) for one grain in four and shade a
+    /// (bits 0..3) for the others; colour 0 removes the grains of the size x size square.
+    void drawGryt(int x, int y, int colour, int size);
+    /// One turn of the stepping loop: shuffle after additions, the MoveInterval gate, the
+    /// frame counter, one step while showing, pending colours, and a repaint request.
+    void move1step();
+
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnFPSChange;
+
+    /// Read-only view of the world, for tests, benchmarks and the command-line tools.
+    const GrytAdmin& world() const { return *worldCore; }
+    const TDirectBitmap& image() const { return *worldImage; }
+    /// Paints and steps so far (for tests and benchmarks).
+    int getPaintCount() const { return paintCount; }
+    int64_t getStepCount() const { return stepCount; }
+
+    QSize sizeHint() const override { return size(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Draws the world; without zoom, first replaces it when the control was resized.
+    virtual void Paint(const QRect& exposed);
+
+  private:
+    void writeEntry(int index, TColor color);
+    bool insideWorld(int x, int y) const;
+    void stopMoveThread();
+    /// A repaint for a step, at most one per display refresh; the last state is always shown.
+    void requestFrame();
+
+    int laidOutWidth = 0;
+    int laidOutHeight = 0;
+    bool AllowZoom = false;
+    std::unique_ptr<TDirectBitmap> worldImage;
+    std::unique_ptr<TPalette2> worldPalette;
+    std::unique_ptr<GrytAdmin> worldCore;
+    TMoveThread* moveThread = nullptr;
+    bool colorsDirty = false;
+    int DrawColorIndex = 1;
+    int lastX = 0;
+    int lastY = 0;
+    bool penDown = false;
+    TDrawMask DrawColorMask = DrawForeground;
+    Qt::MouseButton dragButton = Qt::NoButton;
+    bool grainsShuffled = false;
+    uint32_t lastStepTime = 0;
+    uint32_t lastFpsTime = 0;
+    int framesPerSecond = 0;
+    int frameCount = 0;
+    bool AutoMove = false;
+    int placementCounter = 0;
+
+    QTimer frameTimer; // fires the repaint that a throttled step deferred
+    QElapsedTimer sinceLastPaint;
+    int frameInterval = 16; // ms between two step repaints (one display refresh)
+    int paintCount = 0;
+    int64_t stepCount = 0;
+};

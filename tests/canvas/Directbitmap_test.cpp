@@ -1,0 +1,165 @@
+#include "CanvasFixture.h"
+#include "canvas/Directbitmap.h"
+#include "canvas/Palette.h"
+#include <QPainter>
+#include <QRegularExpression>
+
+using namespace canvastest;
+
+namespace {
+
+// Palette entry i is a distinct grey-free colour so that any mix-up shows.
+void fillPalette(TPalette2& palette) {
+    for (int i = 0; i < 256; ++i)
+        palette.setEntryRGB(i, static_cast<uint8_t>(i), 0, 255 - i);
+    palette.createPalette(256);
+}
+
+QRgb colourOf(int index) {
+    return qRgb(index, 0, 255 - index);
+}
+
+TEST(DirectBitmap, PixelsAreRowMajorCellsWithTheWidthAsStride) {
+    TDirectBitmap bmp;
+    ASSERT_TRUE(bmp.createBmp(36, 33));
+    const QImage& image = bmp.image();
+    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(image.bytesPerLine(), 36);
+    EXPECT_EQ(image.constBits(), bmp.getBits());
+    for (int i = 0; i < 36 * 33; ++i)
+        ASSERT_EQ(bmp.getBits()[i], 0) << i;
+
+    // A colour table change must not move the pixels away from the core's pointer.
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+    EXPECT_EQ(bmp.image().constBits(), bmp.getBits());
+    EXPECT_EQ(bmp.image().color(200), colourOf(200));
+}
+
+TEST(DirectBitmap, ColourTableSetBeforeTheImageIsAppliedWhenItIsMade) {
+    TDirectBitmap bmp;
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+    ASSERT_TRUE(bmp.createBmp(32, 32));
+    EXPECT_EQ(bmp.image().colorCount(), 256);
+    EXPECT_EQ(bmp.image().color(7), colourOf(7));
+}
+
+TEST(DirectBitmap, BlitWithoutAnImageDrawsNothing) {
+    MessageCatcher catcher;
+    TDirectBitmap bmp;
+    QImage target(8, 8, QImage::Format_RGB32);
+    target.fill(Qt::green);
+    {
+        QPainter p(&target);
+        bmp.blitTo(&p, 0, 0);
+        bmp.stretchBlitTo(&p, 0, 0, 8, 8);
+        bmp.createBmp(0, 10); // fails
+        bmp.blitTo(&p, 0, 0);
+        bmp.stretchBlitTo(&p, 0, 0, 8, 8);
+    }
+    EXPECT_EQ(target.pixel(3, 3), QColor(Qt::green).rgb());
+    EXPECT_FALSE(bmp.hasImage());
+    EXPECT_EQ(catcher.messages.size(), 1u);
+}
+
+TEST(DirectBitmap, RefusedSizesShowTheErrorBox) {
+    const struct { int w, h; } sizes[] = {{4097, 4096}, {0, 48}, {64, -1}};
+    for (const auto& s : sizes) {
+        MessageCatcher catcher;
+        TDirectBitmap bmp;
+        EXPECT_FALSE(bmp.createBmp(s.w, s.h));
+        EXPECT_FALSE(bmp.hasImage());
+        EXPECT_EQ(bmp.getBits(), nullptr);
+        ASSERT_EQ(catcher.messages.size(), 1u);
+        const QString caption = catcher.messages[0].first;
+        const QRegularExpression pattern(
+            QString("^Error no:-?\\d+ createBmp\\(%1,%2\\)$").arg(s.w).arg(s.h));
+        EXPECT_TRUE(pattern.match(caption).hasMatch()) << caption.toStdString();
+        EXPECT_EQ(catcher.messages[0].second, "ERROR");
+    }
+    // The largest world that grain positions can address is still made.
+    MessageCatcher catcher;
+    TDirectBitmap big;
+    EXPECT_TRUE(big.createBmp(4096, 4096));
+    EXPECT_TRUE(catcher.messages.empty());
+}
+
+// Every cell becomes a solid block of its colour; with a device pixel ratio of 2 the blocks
+// are built in device pixels, with no blending at their edges.
+TEST(DirectBitmap, StretchedCellsStayCrispAtEveryPixelRatio) {
+    TDirectBitmap bmp;
+    ASSERT_TRUE(bmp.createBmp(4, 2));
+    for (int i = 0; i < 8; ++i)
+        bmp.getBits()[i] = static_cast<uint8_t>(i * 30);
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+
+    for (const int ratio : {1, 2})
+        for (const int zoom : {1, 2, 3, 4, 8}) {
+            QImage target(4 * zoom * ratio, 2 * zoom * ratio, QImage::Format_RGB32);
+            target.setDevicePixelRatio(ratio);
+            target.fill(Qt::white);
+            {
+                QPainter p(&target);
+                bmp.stretchBlitTo(&p, 0, 0, 4 * zoom, 2 * zoom);
+            }
+            for (int y = 0; y < target.height(); ++y)
+                for (int x = 0; x < target.width(); ++x) {
+                    const int cell = (y / (zoom * ratio)) * 4 + x / (zoom * ratio);
+                    ASSERT_EQ(target.pixel(x, y), colourOf(cell * 30))
+                        << "ratio " << ratio << " zoom " << zoom << " at " << x << "," << y;
+                }
+        }
+}
+
+// Any other size: every pixel shows the cell its position falls into, truncating.
+TEST(DirectBitmap, StretchesToAnySizeByTruncation) {
+    TDirectBitmap bmp;
+    ASSERT_TRUE(bmp.createBmp(4, 2));
+    for (int i = 0; i < 8; ++i)
+        bmp.getBits()[i] = static_cast<uint8_t>(i * 30);
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+    for (const QSize size : {QSize(10, 5), QSize(3, 1), QSize(13, 7)}) {
+        QImage target(size, QImage::Format_RGB32);
+        {
+            QPainter p(&target);
+            bmp.stretchBlitTo(&p, 0, 0, size.width(), size.height());
+        }
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int cell = (y * 2 / size.height()) * 4 + x * 4 / size.width();
+                ASSERT_EQ(target.pixel(x, y), colourOf(cell * 30))
+                    << size.width() << "x" << size.height() << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(DirectBitmap, PaintsOnlyTheExposedPartAtItsPlace) {
+    TDirectBitmap bmp;
+    ASSERT_TRUE(bmp.createBmp(4, 4));
+    for (int i = 0; i < 16; ++i)
+        bmp.getBits()[i] = static_cast<uint8_t>(i);
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+    QImage target(16, 16, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter p(&target);
+        bmp.stretchBlitTo(&p, 0, 0, 16, 16, QRect(5, 9, 6, 3)); // zoom 4, a part only
+    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = x >= 5 && x < 11 && y >= 9 && y < 12;
+            const QRgb expected = inside ? colourOf((y / 4) * 4 + x / 4) : QColor(Qt::white).rgb();
+            ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
+        }
+}
+
+} // namespace
