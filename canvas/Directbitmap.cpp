@@ -42,8 +42,10 @@ bool TDirectBitmap::createBmp(int width, int height) {
     const int64_t count = static_cast<int64_t>(width) * height;
     if (width <= 0 || height <= 0) {
         errorCode = EINVAL;
-    } else if (count > GrytAdmin::kMaxCells) {
-        // Grain positions are 24 bits: a bigger world could not be addressed.
+    } else if (count > GrytAdmin::kMaxCells || width > GrytAdmin::kMaxSide ||
+               height > GrytAdmin::kMaxSide) {
+        // Grain positions are 24 bits and world files keep 16-bit sides: a bigger world
+        // could neither be addressed nor saved.
         errorCode = ENOMEM;
     } else {
         pixelMemory.reset(new (std::nothrow) uint8_t[static_cast<size_t>(count)]());

@@ -66,7 +66,8 @@ TEST(DirectBitmap, BlitWithoutAnImageDrawsNothing) {
 }
 
 TEST(DirectBitmap, RefusedSizesShowTheErrorBox) {
-    const struct { int w, h; } sizes[] = {{4097, 4096}, {0, 48}, {64, -1}};
+    // Too many cells, a side a world file cannot keep, nothing at all.
+    const struct { int w, h; } sizes[] = {{4097, 4096}, {32768, 32}, {0, 48}, {64, -1}};
     for (const auto& s : sizes) {
         MessageCatcher catcher;
         TDirectBitmap bmp;
