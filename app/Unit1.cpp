@@ -1,0 +1,524 @@
+#include "app/Unit1.h"
+#include "app/AppIcon.h"
+#include "app/ToolWindows.h"
+#include "app/Unit2.h"
+#include "app/Unit3.h"
+#include "canvas/Grytcanvas.h"
+#include "canvas/IdleDriver.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "platform/OpenDocument.h"
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <cstdlib>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Gryt");
+const QString kSection = QStringLiteral("Gryt");
+const QStringList kWorldFilters = {QStringLiteral("Gryt files (*.gryt)"),
+                                   QStringLiteral("All files (*)")};
+const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
+                                  QStringLiteral("All files (*)")};
+const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
+                                   QStringLiteral("All files (*)")};
+
+// The text after the last path separator.
+QString fileNamePart(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// A name typed without any dot, folders included, is a world file.
+QString withWorldExtension(const QString& path) {
+    return path.contains(u'.') ? path : path + QStringLiteral(".gryt");
+}
+
+int red(uint32_t c) {
+    return c & 0xFF;
+}
+int green(uint32_t c) {
+    return (c >> 8) & 0xFF;
+}
+int blue(uint32_t c) {
+    return (c >> 16) & 0xFF;
+}
+
+QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                            const QStringList& filters) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile); // the file need not exist
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilters(filters);
+    return dialog;
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      programDir(programDir) {
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
+    setAcceptDrops(true);
+    menuBar()->setNativeMenuBar(false); // the client area starts right below it
+
+    // The canvas sits in a scroll area that never resizes it: without zoom, a canvas whose
+    // size changed behind our back would replace the world at its next paint.
+    clientArea = new QScrollArea(this);
+    clientArea->setWidgetResizable(false);
+    clientArea->setFrameShape(QFrame::NoFrame);
+    clientArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GrytCanvas1 = new TGrytCanvas();
+    // The form's design-time size; the start-up world below always replaces it.
+    GrytCanvas1->resize(221, 213);
+    GrytCanvas1->setInnerWidth(220);
+    GrytCanvas1->setInnerHeight(213);
+    GrytCanvas1->OnFPSChange = [this](TGrytCanvas*) { GrytCanvas1FPSChange(); };
+    clientArea->setWidget(GrytCanvas1);
+    setCentralWidget(clientArea);
+
+    OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, kWorldFilters);
+    SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
+    idleDriver = new IdleDriver([this] { idleStep(); }, this);
+    createActions();
+
+    readSettings();
+    if (useThread) {
+        GrytCanvas1->setAutoMove(true);
+    } else {
+        idleDriver->start();
+    }
+
+    filePath.clear();
+    fileName.clear();
+    defaultFile = programDir + QStringLiteral("/Default.gryt");
+
+    if (arguments.size() == 1) {
+        filePath = arguments.front();
+        fileName = fileNamePart(filePath);
+        if (GrytCanvas1->load(filePath)) {
+            setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
+        } else {
+            platform::showMessage(this, kCaption, QStringLiteral("Cannot open file."));
+            filePath.clear();
+            fileName.clear();
+        }
+    }
+    if (filePath.isEmpty()) {
+        if (GrytCanvas1->load(defaultFile)) {
+            setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
+        } else {
+            newWorld(240, 260);
+        }
+    }
+    autoSave = true;
+    updateCaption();
+    zoomItems[0] = N11;
+    zoomItems[1] = N21;
+    zoomItems[2] = N31;
+    zoomItems[3] = N41;
+}
+
+TForm1::~TForm1() {
+    idleDriver->stop();
+    // The canvas stops its thread in its own destructor, before the image goes.
+}
+
+void TForm1::createActions() {
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    N1 = File1->addAction(QStringLiteral("&New gryt"), this, &TForm1::N1Click);
+    File1->addSeparator(); // N5
+    Open1 = File1->addAction(QStringLiteral("&Open"), this, &TForm1::Open1Click);
+    B1 = File1->addMenu(QStringLiteral("Load &Btimap"));
+    N12 = B1->addAction(QStringLiteral("Load to forground"), this, &TForm1::N12Click);
+    N13 = B1->addAction(QStringLiteral("Load to background"), this, &TForm1::N13Click);
+    File1->addSeparator(); // N3
+    SaveAs1 = File1->addAction(QStringLiteral("Save as(&W)"), this, &TForm1::SaveAs1Click);
+    Save1 = File1->addAction(QStringLiteral("&Save"), this, &TForm1::Save1Click);
+    File1->addSeparator(); // N4
+    X1 = File1->addAction(QStringLiteral("Save and e&xit"), this, &TForm1::X1Click);
+    N2 = File1->addAction(QStringLiteral("Exit without saving"), this, &TForm1::N2Click);
+
+    Setting1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Copy1 = Setting1->addAction(QStringLiteral("&Copy"), this, &TForm1::Copy1Click);
+    Setting1->addSeparator(); // N14
+    Z1 = Setting1->addMenu(QStringLiteral("&Zoom"));
+    N11 = Z1->addAction(QStringLiteral("Real size"), this, &TForm1::N11Click);
+    N21 = Z1->addAction(QStringLiteral("*2"), this, &TForm1::N21Click);
+    N31 = Z1->addAction(QStringLiteral("*4"), this, &TForm1::N31Click);
+    N41 = Z1->addAction(QStringLiteral("*8"), this, &TForm1::N41Click);
+    for (QAction* item : {N11, N21, N31, N41})
+        item->setCheckable(true);
+    N11->setChecked(true);
+    N8 = Setting1->addAction(QStringLiteral("View drawing &tool"), this, &TForm1::N8Click);
+    N7 = Setting1->addAction(QStringLiteral("View gryt &setting window"), this, &TForm1::N7Click);
+    N9 = Setting1->addAction(QStringLiteral("View setting window(&A)"), this, &TForm1::N9Click);
+    N10 = Setting1->addAction(QStringLiteral("Precise &color setting"), this, &TForm1::N10Click);
+
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
+    Index1->setShortcut(QKeySequence(Qt::Key_F1));
+    N6 = Help1->addAction(QStringLiteral("&About"), this, &TForm1::N6Click);
+}
+
+// --- Settings file ------------------------------------------------------------------------
+
+void TForm1::readSettings() {
+    const IniFile ini(programDir + QStringLiteral("/Gryt4.ini"));
+    useThread = ini.readInteger(kSection, QStringLiteral("UseThread"), 0) != 0;
+    const bool onTop = ini.readInteger(kSection, QStringLiteral("AlwaysOnTop"), 0) != 0;
+    showFPS = ini.readInteger(kSection, QStringLiteral("ShowFPS"), 1) != 0;
+    setAlwaysOnTop(onTop);
+}
+
+void TForm1::writeSettings() {
+    const QString path = programDir + QStringLiteral("/Gryt4.ini");
+    IniFile ini(path);
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    ini.writeString(kSection, QStringLiteral("UseThread"), flag(useThread));
+    ini.writeString(kSection, QStringLiteral("AlwaysOnTop"), flag(getAlwaysOnTop()));
+    ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
+    if (!ini.save()) {
+        platform::showMessage(this, kCaption,
+                              QStringLiteral("Cannot save the settings to %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), ini.errorString()));
+    }
+}
+
+bool TForm1::getAlwaysOnTop() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TForm1::setAlwaysOnTop(bool on) {
+    if (on == getAlwaysOnTop()) return;
+    // Changing a window flag hides a visible window; show it again where it was.
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible) show();
+}
+
+// --- Operations shared by the commands ----------------------------------------------------
+
+void TForm1::newWorld(int width, int height) {
+    setSizeable(false);
+    GrytCanvas1->setInnerWidth(width);
+    GrytCanvas1->setInnerHeight(height);
+    GrytCanvas1->init();
+    GrytCanvas1->setAllowZoom(false);
+    setClientSize(width, height);
+}
+
+void TForm1::autoSaveWorld() {
+    autoSaveWorldChecked();
+}
+
+bool TForm1::autoSaveWorldChecked() {
+    if (!autoSave) return true;
+    return GrytCanvas1->save(filePath.isEmpty() ? defaultFile : filePath);
+}
+
+void TForm1::refreshToolWindows() {
+    toolWindows::refreshAll();
+}
+
+void TForm1::setZoom(int factor) {
+    if (factor == 1) {
+        GrytCanvas1->setAllowZoom(false);
+        setSizeable(false);
+        setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
+    } else if (factor == 2 || factor == 4 || factor == 8) {
+        GrytCanvas1->setAllowZoom(true);
+        GrytCanvas1->resize(factor * GrytCanvas1->getInnerWidth(),
+                            factor * GrytCanvas1->getInnerHeight());
+        // The client area only ever shrinks to the zoomed canvas here, it never grows.
+        const QSize client = getClientSize();
+        setClientSize(std::min(client.width(), GrytCanvas1->width()),
+                      std::min(client.height(), GrytCanvas1->height()));
+        setSizeable(true);
+    } else {
+        return;
+    }
+    for (QAction* item : zoomItems)
+        item->setChecked(false);
+    zoomItems[factor == 1 ? 0 : factor == 2 ? 1 : factor == 4 ? 2 : 3]->setChecked(true);
+}
+
+void TForm1::updateCaption() {
+    QString caption = kCaption;
+    caption +=
+        showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
+    caption += fileName;
+    setWindowTitle(caption);
+}
+
+void TForm1::setUseThread(bool value) {
+    if (value) {
+        idleDriver->stop();
+        GrytCanvas1->setAutoMove(true);
+    } else {
+        idleDriver->start();
+        GrytCanvas1->setAutoMove(false);
+    }
+    useThread = value;
+}
+
+bool TForm1::isIdleStepping() const {
+    return idleDriver->isActive();
+}
+
+int TForm1::menuBarHeight() const {
+    return menuBar()->sizeHint().height();
+}
+
+QSize TForm1::getClientSize() const {
+    return QSize(width(), height() - menuBarHeight());
+}
+
+void TForm1::setClientSize(int width, int height) {
+    const QSize outer(width, height + menuBarHeight());
+    if (sizeable) {
+        resize(outer);
+    } else {
+        setFixedSize(outer);
+    }
+}
+
+void TForm1::setSizeable(bool on) {
+    sizeable = on;
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+}
+
+// --- Events -------------------------------------------------------------------------------
+
+void TForm1::idleStep() {
+    GrytCanvas1->move1step();
+}
+
+void TForm1::GrytCanvas1FPSChange() {
+    if (showFPS) updateCaption();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closeHandled) {
+        closeHandled = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    if (!autoSaveWorldChecked()) {
+        // The world is about to go; the user must know it was not kept.
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
+    }
+    writeSettings();
+    emit formClosed();
+}
+
+// Drags (the drawing tool window is the only source) are welcome over the client area where
+// the canvas does not cover it, and a drop there does nothing.
+bool TForm1::FormDragOver(const QPoint& at) const {
+    const QWidget* under = childAt(at);
+    if (under == GrytCanvas1 || GrytCanvas1->isAncestorOf(under)) return false;
+    return clientArea->geometry().contains(at);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    // Entering is always taken, so that the moves that follow can decide by position.
+    event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (FormDragOver(event->position().toPoint())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent*) {} // FormDragDrop
+
+// --- File commands ------------------------------------------------------------------------
+
+void TForm1::N1Click() {
+    frmNew->move(pos());
+    autoSaveWorld(); // before the dialog, whatever the user then chooses
+    if (frmNew->exec() != QDialog::Accepted) return;
+    // The dialog has already made the new world through newWorld.
+    filePath.clear();
+    fileName.clear();
+    GrytCanvas1->setAllowZoom(false);
+    GrytCanvas1->setExtraInfo(QString());
+    GrytCanvas1->setTitle(QString());
+    setZoom(1);
+    refreshToolWindows();
+    updateCaption();
+}
+
+void TForm1::Open1Click() {
+    if (OpenDialog1->exec() != QDialog::Accepted) return;
+    const QString path = OpenDialog1->selectedFiles().value(0);
+    autoSaveWorld();
+    OpenDialog1->setNameFilters(kWorldFilter);
+    if (!GrytCanvas1->load(path)) {
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot open"));
+        return;
+    }
+    setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
+    filePath = path;
+    fileName = fileNamePart(path);
+    setSizeable(false);
+    refreshToolWindows();
+    setZoom(1);
+    updateCaption();
+}
+
+void TForm1::N12Click() {
+    loadBitmap(true);
+}
+void TForm1::N13Click() {
+    loadBitmap(false);
+}
+
+QString TForm1::askSavePath() {
+    if (SaveDialog1->exec() != QDialog::Accepted) return QString();
+    return withWorldExtension(SaveDialog1->selectedFiles().value(0));
+}
+
+void TForm1::SaveAs1Click() {
+    const QString path = askSavePath();
+    if (path.isEmpty()) return;
+    if (!GrytCanvas1->save(path)) {
+        // The world keeps its old name, and the old file is untouched.
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
+        return;
+    }
+    filePath = path;
+    fileName = fileNamePart(path);
+    updateCaption();
+}
+
+void TForm1::Save1Click() {
+    QString path = filePath;
+    if (path.isEmpty()) {
+        path = askSavePath();
+        if (path.isEmpty()) return;
+    }
+    if (!GrytCanvas1->save(path)) {
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
+        return;
+    }
+    // The title bar shows a newly chosen name from its next rebuild on.
+    filePath = path;
+    fileName = fileNamePart(path);
+}
+
+void TForm1::X1Click() {
+    close();
+}
+
+void TForm1::N2Click() {
+    autoSave = false;
+    close();
+}
+
+void TForm1::Copy1Click() {
+    GrytCanvas1->copy();
+}
+
+void TForm1::loadBitmap(bool foreground) {
+    OpenDialog1->setNameFilters(kBitmapFilter);
+    if (OpenDialog1->exec() != QDialog::Accepted) return;
+    const QString path = OpenDialog1->selectedFiles().value(0);
+
+    // No step may run while the cells are written.
+    const bool oldAutoMove = GrytCanvas1->getAutoMove();
+    GrytCanvas1->setAutoMove(false);
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    QString error;
+    if (picture.isNull()) {
+        error = reader.errorString();
+    } else {
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        const TDrawMask mask = foreground ? DrawForeground : DrawBackground;
+        const int rows = std::min(picture.height(), GrytCanvas1->getInnerHeight());
+        const int columns = std::min(picture.width(), GrytCanvas1->getInnerWidth());
+        for (int y = 0; y < rows; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < columns; ++x) {
+                const QRgb p = line[x];
+                const uint32_t color = qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
+                GrytCanvas1->setPixel(x, y, nearestColorIndex(color, foreground), mask);
+            }
+        }
+    }
+    GrytCanvas1->setAutoMove(oldAutoMove);
+    if (!error.isEmpty()) platform::showMessage(this, kCaption, error);
+}
+
+int TForm1::nearestColorIndex(uint32_t color, bool foreground) const {
+    int best = 99999;
+    int result = 0;
+    for (int i = 0; i < 16; ++i) {
+        const uint32_t p =
+            foreground ? GrytCanvas1->getForeColor(i) : GrytCanvas1->getBackgroundColor(i);
+        const int d = 2 * std::abs(red(color) - red(p)) + 4 * std::abs(green(color) - green(p)) +
+                      std::abs(blue(color) - blue(p));
+        if (d < best) { // the first of equally near colours wins
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+// --- View and help commands ---------------------------------------------------------------
+
+void TForm1::N11Click() {
+    setZoom(1);
+}
+void TForm1::N21Click() {
+    setZoom(2);
+}
+void TForm1::N31Click() {
+    setZoom(4);
+}
+void TForm1::N41Click() {
+    setZoom(8);
+}
+
+void TForm1::N8Click() {
+    toolWindows::showDrawingTool(this);
+}
+void TForm1::N7Click() {
+    toolWindows::showGrytSetting(this);
+}
+void TForm1::N9Click() {
+    toolWindows::showSetting(this);
+}
+void TForm1::N10Click() {
+    toolWindows::showColor();
+}
+
+void TForm1::Index1Click() {
+    platform::openDocument(programDir + QStringLiteral("/Help/index.html"));
+}
+
+void TForm1::N6Click() {
+    frmAbout->exec();
+}

@@ -1,0 +1,144 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QScrollArea;
+class IdleDriver;
+class TGrytCanvas;
+
+/// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
+/// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    /// programDir: the folder of Gryt4.ini, Default.gryt and Help/. arguments: the command
+    /// line without the program name; exactly one argument names the world to open.
+    TForm1(const QString& programDir, const QStringList& arguments, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TGrytCanvas* GrytCanvas1 = nullptr;
+    QString programDir;
+    bool useThread = false; // steps come from the canvas's thread, else from the idle driver
+    bool showFPS = true;    // the title bar shows the step rate
+
+    /// Replaces the world by a new one with the starting scene, at real size. Leaves the file
+    /// name and the title bar alone.
+    void newWorld(int width, int height);
+    /// Saves the world to its file, or to Default.gryt while untitled; nothing after "Exit
+    /// without saving". Failures are not reported here.
+    void autoSaveWorld();
+    /// Every tool window's refreshView, in creation order, hidden ones too.
+    void refreshToolWindows();
+    /// Zoom factor 1, 2, 4 or 8; other factors are ignored.
+    void setZoom(int factor);
+    /// "Gryt", the step rate when shown, then the file name.
+    void updateCaption();
+    /// Switches between the canvas's stepping thread (true) and the idle driver (false).
+    void setUseThread(bool value);
+    bool getAlwaysOnTop() const;
+    void setAlwaysOnTop(bool on);
+
+    // State the tool windows and tests look at.
+    QString getFilePath() const { return filePath; }
+    QString getFileName() const { return fileName; }
+    /// The area below the menu bar, as this window sizes it.
+    QSize getClientSize() const;
+    /// Whether the user may resize the window (only while zoomed).
+    bool isSizeable() const { return sizeable; }
+    /// Whether the idle driver is installed.
+    bool isIdleStepping() const;
+
+    // Menu items, named as in the menu tree.
+    QMenu* File1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Open1 = nullptr;
+    QMenu* B1 = nullptr;
+    QAction* N12 = nullptr;
+    QAction* N13 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* X1 = nullptr;
+    QAction* N2 = nullptr;
+    QMenu* Setting1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QMenu* Z1 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N21 = nullptr;
+    QAction* N31 = nullptr;
+    QAction* N41 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* N10 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Index1 = nullptr;
+    QAction* N6 = nullptr;
+
+    QFileDialog* OpenDialog1 = nullptr; // Open and both bitmap commands
+    QFileDialog* SaveDialog1 = nullptr; // Save and Save as
+    QScrollArea* clientArea = nullptr;  // scroll bars around a zoomed canvas
+
+  signals:
+    /// The close handler has run; the program's entry point ends the message loop on it.
+    void formClosed();
+
+  private slots:
+    void N1Click();
+    void Open1Click();
+    void N12Click();
+    void N13Click();
+    void SaveAs1Click();
+    void Save1Click();
+    void X1Click();
+    void N2Click();
+    void Copy1Click();
+    void N11Click();
+    void N21Click();
+    void N31Click();
+    void N41Click();
+    void N8Click();
+    void N7Click();
+    void N9Click();
+    void N10Click();
+    void Index1Click();
+    void N6Click();
+    void GrytCanvas1FPSChange();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void createActions();
+    void idleStep();
+    void readSettings();
+    void writeSettings();
+    void FormClose();
+    bool FormDragOver(const QPoint& at) const;
+    bool autoSaveWorldChecked();
+    void loadBitmap(bool foreground);
+    int nearestColorIndex(uint32_t color, bool foreground) const;
+    /// Shows the save dialog; the chosen path with the ".gryt" rule applied, or "" on cancel.
+    QString askSavePath();
+    void setClientSize(int width, int height);
+    void setSizeable(bool on);
+    int menuBarHeight() const;
+
+    QString filePath;    // "" while the world is untitled
+    QString fileName;    // the file-name part of filePath
+    QString defaultFile; // programDir + "/Default.gryt"
+    bool autoSave = false;
+    bool sizeable = false; // resizable frame, only while zoomed
+    bool closeHandled = false;
+    QAction* zoomItems[4] = {};
+    IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,111 @@
+#include "app/Unit2.h"
+#include "app/NumberText.h"
+#include "app/Unit1.h"
+#include "core/Grytadmin.h"
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TfrmNew* frmNew = nullptr;
+
+TfrmNew::TfrmNew(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle("New gryt");
+    QFont font("Times New Roman");
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(280, 174);
+
+    RadioGroup1 = new QGroupBox("Select size", this);
+    RadioGroup1->setGeometry(8, 8, 121, 125);
+    radioGroup = new QButtonGroup(this);
+    const char* captions[4] = {"Small", "Medium", "Large", "Free size"};
+    for (int i = 0; i < 4; ++i) {
+        radioItems[i] = new QRadioButton(captions[i], RadioGroup1);
+        radioItems[i]->setGeometry(8, 20 + 25 * i, 105, 20);
+        radioGroup->addButton(radioItems[i], i);
+    }
+    radioItems[1]->setChecked(true);
+
+    GroupBox1 = new QGroupBox("Size", this);
+    GroupBox1->setGeometry(140, 12, 129, 121);
+    Label1 = new QLabel("Width:", GroupBox1);
+    Label1->move(10, 32);
+    Label1->adjustSize();
+    Edit1 = new QLineEdit(GroupBox1);
+    Edit1->setGeometry(52, 28, 61, 23);
+    Label2 = new QLabel("Height:", GroupBox1);
+    Label2->move(8, 72);
+    Label2->adjustSize();
+    Edit2 = new QLineEdit(GroupBox1);
+    Edit2->setGeometry(52, 68, 61, 23);
+
+    Button1 = new QPushButton("Ok", this);
+    Button1->setGeometry(72, 144, 53, 17);
+    Button1->setDefault(true);
+    Button2 = new QPushButton("Cancel", this);
+    Button2->setGeometry(140, 144, 57, 17);
+
+    setTabOrder(radioItems[1], Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button1);
+    setTabOrder(Button1, Button2);
+
+    // Only a change of selection refills the edits, so clicking "Free size" again does not
+    // wipe what the user typed.
+    connect(radioGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup1Click();
+    });
+    connect(Button1, &QPushButton::clicked, this, &TfrmNew::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmNew::Button2Click);
+
+    updateSizeEdits();
+}
+
+bool TfrmNew::sizeAccepted(int width, int height) {
+    if (width < 16 || height < 24) return false;
+    // The canvas widens to at least 32, rounds the width down to a multiple of 4 and makes
+    // the height at least 32; count the cells of that world.
+    const long long w = (width < 32 ? 32 : width) & ~3LL;
+    const long long h = height < 32 ? 32 : height;
+    // World files keep each side in 16 bits: a longer side could not be saved.
+    return w <= GrytAdmin::kMaxSide && h <= GrytAdmin::kMaxSide && w * h <= GrytAdmin::kMaxCells;
+}
+
+int TfrmNew::getItemIndex() const {
+    return radioGroup->checkedId();
+}
+
+void TfrmNew::updateSizeEdits() {
+    const int index = getItemIndex();
+    if (index == kFreeSize) {
+        Edit1->setEnabled(true);
+        Edit2->setEnabled(true);
+        Edit1->setText("");
+        Edit2->setText("");
+    } else if (index >= 0 && index < 3) {
+        Edit1->setEnabled(false);
+        Edit2->setEnabled(false);
+        Edit1->setText(QString::number(presetWidths[index]));
+        Edit2->setText(QString::number(presetHeights[index]));
+    }
+}
+
+void TfrmNew::RadioGroup1Click() {
+    updateSizeEdits();
+}
+
+void TfrmNew::Button1Click() {
+    const int width = lenientInt(Edit1->text());
+    const int height = lenientInt(Edit2->text());
+    if (!sizeAccepted(width, height)) return; // stays open; the user corrects or cancels
+    if (Form1) Form1->newWorld(width, height);
+    accept();
+}
+
+void TfrmNew::Button2Click() {
+    reject();
+}

@@ -1,0 +1,180 @@
+// Zoom, the tool-window commands with their placement, help and About.
+#include "app/Unit1.h"
+#include "app/Unit3.h"
+#include "canvas/Grytcanvas.h"
+#include "tests/app/AppTestSupport.h"
+#include <QApplication>
+#include <QDragMoveEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#if defined(GRYT_HAVE_TOOLS)
+#include "tools/Color.h"
+#include "tools/Grytset.h"
+#include "tools/Setting.h"
+#include "tools/Unit4.h"
+#endif
+
+namespace {
+
+int checkedZoomItems() {
+    int n = 0;
+    for (QAction* item : {Form1->N11, Form1->N21, Form1->N31, Form1->N41})
+        n += item->isChecked();
+    return n;
+}
+
+bool scrollBarsShown() {
+    return Form1->clientArea->horizontalScrollBar()->isVisible() ||
+           Form1->clientArea->verticalScrollBar()->isVisible();
+}
+
+} // namespace
+
+using ZoomTest = AppTest;
+
+TEST_F(ZoomTest, ZoomingKeepsTheWindowAndRealSizeFitsItToTheWorldAgain) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->N21->trigger();
+    EXPECT_EQ(canvas()->size(), QSize(480, 520));
+    EXPECT_EQ(worldSize(), QSize(240, 260));
+    EXPECT_TRUE(Form1->N21->isChecked());
+    EXPECT_EQ(checkedZoomItems(), 1);
+    EXPECT_TRUE(Form1->isSizeable());
+    EXPECT_TRUE(waitUntil([this] { return shownClientSize() == QSize(240, 260); }));
+    EXPECT_TRUE(waitUntil(scrollBarsShown));
+
+    Form1->N11->trigger();
+    EXPECT_EQ(canvas()->size(), QSize(240, 260));
+    EXPECT_TRUE(Form1->N11->isChecked());
+    EXPECT_EQ(checkedZoomItems(), 1);
+    EXPECT_FALSE(Form1->isSizeable());
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+    EXPECT_TRUE(waitUntil([this] { return shownClientSize() == QSize(240, 260); }));
+    EXPECT_TRUE(waitUntil([] { return !scrollBarsShown(); }));
+}
+
+TEST_F(ZoomTest, TheClientAreaOnlyShrinksToTheZoomedCanvas) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->N41->trigger(); // *8
+    EXPECT_EQ(canvas()->size(), QSize(1920, 2080));
+    EXPECT_EQ(Form1->getClientSize(), QSize(240, 260));     // never grows
+    Form1->resize(1000, 1000 + Form1->menuBar()->height()); // the user enlarges it
+    EXPECT_TRUE(waitUntil([this] { return shownClientSize() == QSize(1000, 1000); }));
+    Form1->N21->trigger(); // *2
+    EXPECT_EQ(canvas()->size(), QSize(480, 520));
+    EXPECT_TRUE(waitUntil([this] { return shownClientSize() == QSize(480, 520); }));
+    EXPECT_EQ(checkedZoomItems(), 1);
+}
+
+TEST_F(ZoomTest, NewWorldWhileZoomedReturnsToRealSize) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->N31->trigger();
+    Form1->newWorld(112, 192);
+    EXPECT_FALSE(Form1->isSizeable());
+    EXPECT_EQ(canvas()->size(), QSize(112, 192));
+    EXPECT_TRUE(waitUntil([this] { return shownClientSize() == QSize(112, 192); }));
+}
+
+using DragTest = AppTest;
+
+TEST_F(DragTest, ADragIsWelcomeOnlyWhereTheCanvasDoesNotCoverTheClientArea) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->N21->trigger(); // a 480 by 520 canvas in an enlarged window leaves bare client area
+    const int menu = Form1->menuBar()->height();
+    Form1->resize(800, 800 + menu);
+    ASSERT_TRUE(waitUntil([this] { return shownClientSize() == QSize(800, 800); }));
+    QMimeData data;
+    data.setData("application/x-gryt-tool-window", QByteArray());
+    const struct {
+        const char* where;
+        QPoint at;
+        bool accepted;
+    } cases[] = {
+        {"bare client area", {700, menu + 700}, true},
+        {"canvas", {100, menu + 100}, false},
+        {"menu bar", {300, menu / 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        QDragEnterEvent enter(c.at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form1, &enter);
+        QDragMoveEvent move(c.at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form1, &move);
+        EXPECT_EQ(move.isAccepted(), c.accepted);
+    }
+}
+
+using HelpTest = AppTest;
+
+TEST_F(HelpTest, F1AndIndexOpenTheHelpIndexPage) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1->GrytCanvas1, Qt::Key_F1);
+    Form1->Index1->trigger();
+    EXPECT_EQ(openedDocuments, QStringList({file("Help/index.html"), file("Help/index.html")}));
+}
+
+TEST_F(HelpTest, AboutShowsModallyAndOkClosesIt) {
+    start();
+    QString caption;
+    const bool shown = withModal(
+        [&](QWidget* w) {
+            caption = w->windowTitle();
+            EXPECT_EQ(w, frmAbout);
+            frmAbout->Button1->click();
+        },
+        [] { Form1->N6->trigger(); });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(caption, "About gryt...");
+    EXPECT_FALSE(frmAbout->isVisible());
+}
+
+#if defined(GRYT_HAVE_TOOLS)
+
+using ToolPlacementTest = AppTest;
+
+TEST_F(ToolPlacementTest, ToolWindowsArePlacedBesideTheMainWindow) {
+    start();
+    Form1->move(50, 300);
+    const QRect main = Form1->frameGeometry();
+    const int screenRight = Form1->screen()->geometry().right() + 1;
+
+    Form1->N8->trigger();
+    EXPECT_TRUE(frmTool->isVisible());
+    EXPECT_EQ(frmTool->pos(), QPoint(std::max(0, 50 - frmTool->frameGeometry().width()), 300));
+
+    Form1->N9->trigger();
+    EXPECT_TRUE(frmSetting->isVisible());
+    EXPECT_EQ(frmSetting->pos(),
+              QPoint(18, std::max(0, 300 - frmSetting->frameGeometry().height())));
+
+    // The grain kind window stays on the screen when the main window touches its right edge.
+    Form1->move(screenRight - main.width(), 300);
+    Form1->N7->trigger();
+    EXPECT_TRUE(frmGrytSetting->isVisible());
+    EXPECT_EQ(frmGrytSetting->frameGeometry().right() + 1, screenRight);
+    EXPECT_EQ(frmGrytSetting->y(), 300);
+}
+
+TEST_F(ToolPlacementTest, AVisibleToolWindowStaysWhereItIs) {
+    start();
+    Form1->move(400, 300);
+    Form1->N8->trigger();
+    frmTool->move(5, 7);
+    Form1->N8->trigger();
+    EXPECT_EQ(frmTool->pos(), QPoint(5, 7));
+
+    frmColor->move(11, 13);
+    Form1->N10->trigger(); // shown where it is, and brought forward when visible
+    EXPECT_TRUE(frmColor->isVisible());
+    EXPECT_EQ(frmColor->pos(), QPoint(11, 13));
+}
+
+#endif

@@ -1,0 +1,125 @@
+#include "tests/tools/ToolWindowTest.h"
+
+#include "app/Application.h"
+#include "app/Unit1.h"
+#include "canvas/Grytcanvas.h"
+#include "platform/MessageBox.h"
+#include "platform/OpenDocument.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+void ToolWindowTest::SetUp() {
+    folder = std::make_unique<TempDir>();
+    // No test may ever reach the desktop or block on a box.
+    platform::setOpenDocumentHookForTests([](const QString&) {});
+    platform::setMessageHookForTests([](const QString&, const QString&) {});
+    createWindows(QString::fromStdString(folder->path()), {});
+    ASSERT_NE(Form1, nullptr);
+}
+
+void ToolWindowTest::TearDown() {
+    destroyWindows();
+    platform::setOpenDocumentHookForTests(nullptr);
+    platform::setMessageHookForTests(nullptr);
+    folder.reset();
+}
+
+TGrytCanvas* ToolWindowTest::canvas() const {
+    return Form1->GrytCanvas1;
+}
+
+void ToolWindowTest::showWindow(QWidget* window) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+DialogAnswer::DialogAnswer(QColorDialog* dialog, std::optional<QColor> choice) {
+    // Polls, because the dialog only becomes visible inside its own event loop.
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, dialog, [this, dialog, choice] {
+        if (!dialog->isVisible()) return;
+        timer.stop();
+        wasOpened = true;
+        presetColor = dialog->currentColor();
+        if (choice) {
+            dialog->setCurrentColor(*choice);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    timer.start();
+}
+
+DialogAnswer::~DialogAnswer() {
+    timer.stop();
+}
+
+void doubleClick(QWidget* widget, QPoint pos) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void clickArrow(QScrollBar* bar, bool upper) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const QRect arrow = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option,
+        upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+    ASSERT_TRUE(arrow.isValid());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+}
+
+std::vector<int> ruleTable(int t) {
+    std::vector<int> entries;
+    for (int s = 0; s < 16; ++s)
+        for (int k = 0; k < 16; ++k)
+            entries.push_back(Form1->GrytCanvas1->getGrytMove(t, s, k));
+    return entries;
+}
+
+std::vector<uint32_t> paletteEntries() {
+    std::vector<uint32_t> entries;
+    for (int i = 0; i < 256; ++i)
+        entries.push_back(Form1->GrytCanvas1->getPaletteColor(i));
+    return entries;
+}
+
+QColor toColor(uint32_t value) {
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+QColor cellCentre(const QImage& picture, int cellSize, int column, int row) {
+    return picture.pixelColor(column * cellSize + cellSize / 2, row * cellSize + cellSize / 2);
+}
+
+int main(int argc, char** argv) {
+    // Test discovery runs us without the test environment; there is no display then either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

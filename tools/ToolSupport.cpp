@@ -1,0 +1,66 @@
+#include "tools/ToolSupport.h"
+
+#include "app/Unit1.h"
+#include "canvas/Grytcanvas.h"
+#include "platform/OpenDocument.h"
+
+#include <QAbstractSlider>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tools {
+
+int spinValue(int value, int sliderAction) {
+    // A vertical bar grows downwards, so Qt calls the upper arrow a subtraction.
+    if (sliderAction == QAbstractSlider::SliderSingleStepAdd && value > 0) return value - 1;
+    if (sliderAction == QAbstractSlider::SliderSingleStepSub) return int(uint32_t(value) + 1u);
+    return value;
+}
+
+void resetSpinner(QScrollBar* bar) {
+    // Inside actionTriggered this overrides whatever position the action computed.
+    bar->setSliderPosition(10);
+}
+
+QColor toQColor(uint32_t color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+uint32_t toColorValue(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return uint32_t(rgb.red()) | uint32_t(rgb.green()) << 8 | uint32_t(rgb.blue()) << 16;
+}
+
+QFont toolFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(12);
+    return font;
+}
+
+void drawRectangle(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& pen,
+                   const QBrush& brush) {
+    const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    if (brush.style() != Qt::NoBrush) painter.fillRect(area, brush);
+    painter.setPen(QPen(pen, 0));
+    painter.setBrush(Qt::NoBrush);
+    // A cosmetic pen outlines a rect one pixel beyond its size, hence the shrink.
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+TGrytCanvas* canvas() {
+    return Form1 ? Form1->GrytCanvas1 : nullptr;
+}
+
+void openHelpPage(const QString& page) {
+    if (Form1) platform::openDocument(Form1->programDir + QStringLiteral("/Help/") + page);
+}
+
+void setUpToolWindow(QWidget* window, const QString& caption, int clientWidth, int clientHeight) {
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    window->setWindowTitle(caption);
+    window->setFont(toolFont());
+    window->setFixedSize(clientWidth, clientHeight);
+}
+
+} // namespace tools
