@@ -399,32 +399,26 @@ QString TForm1::askSavePath() {
     return withWorldExtension(SaveDialog1->selectedFiles().value(0));
 }
 
-void TForm1::SaveAs1Click() {
-    const QString path = askSavePath();
-    if (path.isEmpty()) return;
+bool TForm1::saveAndName(const QString& path) {
     if (!GrytCanvas1->save(path)) {
         // The world keeps its old name, and the old file is untouched.
         platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
-        return;
+        return false;
     }
     filePath = path;
     fileName = fileNamePart(path);
-    updateCaption();
+    return true;
+}
+
+void TForm1::SaveAs1Click() {
+    const QString path = askSavePath();
+    if (!path.isEmpty() && saveAndName(path)) updateCaption();
 }
 
 void TForm1::Save1Click() {
-    QString path = filePath;
-    if (path.isEmpty()) {
-        path = askSavePath();
-        if (path.isEmpty()) return;
-    }
-    if (!GrytCanvas1->save(path)) {
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
-        return;
-    }
     // The title bar shows a newly chosen name from its next rebuild on.
-    filePath = path;
-    fileName = fileNamePart(path);
+    const QString path = filePath.isEmpty() ? askSavePath() : filePath;
+    if (!path.isEmpty()) saveAndName(path);
 }
 
 void TForm1::X1Click() {

@@ -127,6 +127,8 @@ class TForm1 : public QMainWindow {
     int nearestColorIndex(uint32_t color, bool foreground) const;
     /// Shows the save dialog; the chosen path with the ".gryt" rule applied, or "" on cancel.
     QString askSavePath();
+    /// Saves to path and takes it as the world's file; on failure says so and changes nothing.
+    bool saveAndName(const QString& path);
     void setClientSize(int width, int height);
     void setSizeable(bool on);
     int menuBarHeight() const;

@@ -400,21 +400,22 @@ void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
     lastX = x;
     lastY = y;
     penDown = true; // Qt keeps sending moves and the release while a button is held
-
-    const bool pen = dragButton == Qt::LeftButton;
-    const int colour = pen ? DrawColorIndex : 0;
-    const int size = pen ? getPenWidth() : getEraserWidth();
-    if (DrawColorMask == DrawGryt)
-        drawGryt(x - size / 2, y - size / 2, colour, size);
-    else
-        worldCore->stampLine(x, y, x, y, placedValue(colour, DrawColorMask), size,
-                             keepMaskOf(DrawColorMask));
+    strokeTo(x, y);
 }
 
 void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
     if (!penDown) return;
     transXY(x, y);
+    strokeTo(x, y);
+    // While steps run they apply colours themselves; a still world needs the drag to do it.
+    if (static_cast<uint32_t>(platform::timeGetTime() - lastStepTime) > 100 && colorsDirty)
+        initColor();
+    update(); // a drag shows at once, however slowly the world steps
+}
+
+void TGrytCanvas::strokeTo(int x, int y) {
+    // The tool is the drag's button's, read afresh: the drawing tool may change meanwhile.
     const bool pen = dragButton == Qt::LeftButton;
     const int colour = pen ? DrawColorIndex : 0;
     const int size = pen ? getPenWidth() : getEraserWidth();
@@ -425,10 +426,6 @@ void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
                              keepMaskOf(DrawColorMask));
     lastX = x;
     lastY = y;
-    // While steps run they apply colours themselves; a still world needs the drag to do it.
-    if (static_cast<uint32_t>(platform::timeGetTime() - lastStepTime) > 100 && colorsDirty)
-        initColor();
-    update(); // a drag shows at once, however slowly the world steps
 }
 
 void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
