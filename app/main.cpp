@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/Unit1.h"
 #include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
 #include <QApplication>
 #include <exception>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         createWindows();
         QObject::connect(Form1, &TForm1::formClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        platform::closeOnQuitSignals(Form1);
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {
