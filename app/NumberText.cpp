@@ -16,6 +16,8 @@ int lenientInt(const QString& text) {
         // Saturate instead of wrapping, so a long run of digits never turns into a small size.
         if (value <= INT_MAX) value = value * 10 + (text[i].unicode() - u'0');
     }
-    if (value > INT_MAX) value = INT_MAX;
+    // Both ends of the range are reachable, so every int shown in an edit reads back as itself.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    if (value > limit) value = limit;
     return static_cast<int>(negative ? -value : value);
 }

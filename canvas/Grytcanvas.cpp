@@ -100,6 +100,7 @@ void TGrytCanvas::initSize(int w, int h) {
     for (int i = 0; i < 256; ++i)
         setPaletteColor(i, worldCore->getColor(i), false);
     initColor();
+    update(); // nothing else exposes the canvas again: the old picture would stay until a step
 }
 
 void TGrytCanvas::init() {
@@ -114,6 +115,7 @@ void TGrytCanvas::setSize() {
     worldCore->attachCells(worldImage->getBits(), w, h);
     laidOutWidth = w;
     laidOutHeight = h;
+    update(); // shows the loaded cells once they are read, without waiting for a step
 }
 
 void TGrytCanvas::setInnerWidth(int w) {

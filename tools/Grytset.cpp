@@ -79,10 +79,12 @@ TfrmGrytSetting::TfrmGrytSetting(QWidget* parent) : QWidget(parent) {
     ColorDialog1 = new QColorDialog(this);
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TfrmGrytSetting::TabControl1Change);
-    // A choice by keyboard changes the current row; a click on the entry already chosen
-    // applies it again. Choosing the same entry twice is harmless.
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
-        if (!selectingFromCode) ListBox1Click();
+    // A choice by keyboard or mouse selects an entry; a click on the entry already chosen
+    // applies it again, and choosing the same entry twice is harmless. Focus coming in by Tab
+    // only marks a current row without selecting it: that is no choice.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QListWidgetItem* item = ListBox1->currentItem();
+        if (!selectingFromCode && item && item->isSelected()) ListBox1Click();
     });
     connect(ListBox1, &QListWidget::itemClicked, this, &TfrmGrytSetting::ListBox1Click);
     connect(btnGrytColor1, &QPushButton::clicked, this, &TfrmGrytSetting::btnGrytColor1Click);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QScrollArea>
 #include <cstring>
+#include <functional>
 
 using namespace canvastest;
 
@@ -139,6 +140,38 @@ TEST(CanvasSize, AFailedImageLeavesAnInertCanvasUntilTheNextSize) {
     canvas->initSize(64, 48);
     EXPECT_NE(canvas->world().getCells(), nullptr);
     EXPECT_EQ(catcher.messages.size(), 1u);
+}
+
+// A replaced world must show even while no step runs (a long MoveInterval): the window keeps
+// the old picture otherwise, as nothing exposes the canvas again.
+TEST(CanvasSize, AReplacedWorldShowsWithoutWaitingForAStep) {
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.file("dark.gryt"));
+    {
+        auto dark = makeCanvas(64, 48);
+        fillWorld(*dark, 0x00);
+        ASSERT_TRUE(dark->save(path));
+    }
+    const struct {
+        const char* name;
+        std::function<void(TGrytCanvas&)> replace;
+    } cases[] = {
+        {"initSize", [](TGrytCanvas& c) { c.initSize(64, 48); }},
+        {"load", [&](TGrytCanvas& c) { ASSERT_TRUE(c.load(path)); }},
+    };
+    for (const auto& c : cases) {
+        auto canvas = makeCanvas(64, 48, 1, true);
+        canvas->setSpeed(1000000);
+        fillWorld(*canvas, 0x07);
+        canvas->repaint();
+        QTest::qWait(20);
+        ASSERT_EQ(QColor(shownImage(canvas.get()).pixel(20, 20)), QColor(Qt::white)) << c.name;
+        c.replace(*canvas);
+        ASSERT_EQ(canvas->getPixel(20, 20, DrawDirect), 0) << c.name;
+        EXPECT_TRUE(pumpUntil([&] {
+            return QColor(shownImage(canvas.get()).pixel(20, 20)) == QColor(Qt::black);
+        }, 2000)) << c.name;
+    }
 }
 
 // --- Forwarding operations ------------------------------------------------------------------

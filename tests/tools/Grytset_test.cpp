@@ -7,6 +7,7 @@
 #include "tools/Moveset.h"
 #include "tools/Unit4.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -99,6 +100,27 @@ TEST_F(GrytSettingTest, ANonDigitChoiceSelectsNothingAndTouchesNoTable) {
     EXPECT_EQ(frmGrytSetting->ListBox1->currentRow(), -1);
     EXPECT_EQ(ruleTable(12), first);
     EXPECT_EQ(canvas()->getExtraInfo(), "x3");
+}
+
+TEST_F(GrytSettingTest, TabbingIntoTheListChoosesNothing) {
+    canvas()->setExtraInfo("x3");
+    const auto first = ruleTable(12);
+    canvas()->copyGrytMove(14, 4);
+    Form1->refreshToolWindows();
+    frmGrytSetting->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmGrytSetting));
+    frmGrytSetting->btnGrytColor2->setFocus();
+    QTest::keyClick(frmGrytSetting->btnGrytColor2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), frmGrytSetting->ListBox1);
+    EXPECT_EQ(canvas()->getExtraInfo(), "x3");
+    EXPECT_EQ(ruleTable(12), first);
+    // The arrow key is a choice: the entry it selects is applied.
+    QTest::keyClick(frmGrytSetting->ListBox1, Qt::Key_Down);
+    const int chosen = frmGrytSetting->ListBox1->currentRow();
+    ASSERT_GE(chosen, 0);
+    EXPECT_EQ(canvas()->getExtraInfo(), QString::number(chosen) + "3");
+    EXPECT_EQ(ruleTable(12), ruleTable(chosen));
+    EXPECT_EQ(ruleTable(14), ruleTable(4));
 }
 
 TEST_F(GrytSettingTest, SecondColourOfTheSecondKindReachesEveryWindow) {
