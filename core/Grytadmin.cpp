@@ -42,7 +42,9 @@ int wrapAdd(int a, int b) {
 }
 
 // Integer fraction of a size: multiply first, then divide, truncating.
-int frac(int size, int n, int d) { return static_cast<int>(static_cast<int64_t>(size) * n / d); }
+int frac(int size, int n, int d) {
+    return static_cast<int>(static_cast<int64_t>(size) * n / d);
+}
 
 int clampInt(int64_t v, int lo, int hi) {
     return static_cast<int>(std::max<int64_t>(lo, std::min<int64_t>(hi, v)));
@@ -61,8 +63,10 @@ GrytAdmin::GrytAdmin(GrytOwner* owner) : owner(owner) {
     autoOpenHole = 1;
     moveInterval = 0;
     for (int p = 0; p < kPresets; ++p)
-        for (int status = 0; status < 16; ++status) putPresetRow(p, status, kPresetRows[p][status]);
-    for (int t = 0; t < kRuleTables; ++t) compileRules(t, presetTables[0]);
+        for (int status = 0; status < 16; ++status)
+            putPresetRow(p, status, kPresetRows[p][status]);
+    for (int t = 0; t < kRuleTables; ++t)
+        compileRules(t, presetTables[0]);
 }
 
 GrytAdmin::~GrytAdmin() = default;
@@ -119,12 +123,14 @@ void GrytAdmin::initWorld() {
     compileRules(13, presetTables[0]);
     compileRules(14, presetTables[3]);
     compileRules(15, presetTables[3]);
-    for (int p = 0; p < kPresets; ++p) compileRules(p, presetTables[p]);
+    for (int p = 0; p < kPresets; ++p)
+        compileRules(p, presetTables[p]);
 
     grainCount = 0;
     static constexpr int kStoreValues[8] = {15, 13, 14, 12, 14, 12, 14, 12};
     for (int row = y(4); row < y(24); ++row)
-        for (int col = 1; col < W - 1; ++col) addGrainAt(kStoreValues[grainCount % 8], col, row);
+        for (int col = 1; col < W - 1; ++col)
+            addGrainAt(kStoreValues[grainCount % 8], col, row);
     shuffleGrains();
     holeRow = y(24);
 }
@@ -219,7 +225,8 @@ void GrytAdmin::stamp(int x, int y, int size, int value, int keepMask) {
     const uint8_t put = static_cast<uint8_t>(value);
     for (int row = top; row <= bottom; ++row) {
         uint8_t* line = cells + static_cast<size_t>(row) * width;
-        for (int col = left; col <= right; ++col) line[col] = static_cast<uint8_t>((line[col] & keep) | put);
+        for (int col = left; col <= right; ++col)
+            line[col] = static_cast<uint8_t>((line[col] & keep) | put);
     }
 }
 
@@ -260,11 +267,20 @@ void GrytAdmin::drawFrame(int x1, int y1, int x2, int y2, int value, int keepMas
 
 int GrytAdmin::directionIndex(int d) {
     switch (d) {
-    case 1: case 'U': return 1;
-    case 2: case 'L': return 2;
-    case 3: case 'R': return 3;
-    case 4: case 'D': return 4;
-    default: return 0;
+    case 1:
+    case 'U':
+        return 1;
+    case 2:
+    case 'L':
+        return 2;
+    case 3:
+    case 'R':
+        return 3;
+    case 4:
+    case 'D':
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -305,7 +321,8 @@ void GrytAdmin::resetColors() {
         const uint32_t green = (a & 4) ? level : 0;
         const uint32_t blue = (a & 1) ? level : 0;
         const uint32_t color = red | green << 8 | blue << 16 | 0x2000000;
-        for (int j = 0; j < 16; ++j) colorTable[i + 16 * j] = color;
+        for (int j = 0; j < 16; ++j)
+            colorTable[i + 16 * j] = color;
         if (i != 0) colorTable[i * 16] = color;
     }
 }
@@ -349,7 +366,8 @@ static int stepGrains(uint8_t* const c, uint32_t* const list, const int count, c
     uint32_t stopWhenEnclosed = 0;
     for (int t = 0; t < 16; ++t) {
         bool stop = true;
-        for (int k = 0; k < 16; ++k) stop = stop && rules[t][15 * 16 + k] == 0;
+        for (int k = 0; k < 16; ++k)
+            stop = stop && rules[t][15 * 16 + k] == 0;
         stopWhenEnclosed |= uint32_t{stop} << t;
     }
 
@@ -412,7 +430,8 @@ void GrytAdmin::step() {
     if (!cells || height < 3) return;
     uint8_t rules[16][256];
     for (int t = 0; t < kRuleTables; ++t)
-        for (int e = 0; e < kRuleEntries; ++e) rules[t][e] = static_cast<uint8_t>(ruleTables[t][e]);
+        for (int e = 0; e < kRuleEntries; ++e)
+            rules[t][e] = static_cast<uint8_t>(ruleTables[t][e]);
     const auto run = mostlyEnclosed ? stepGrains<true> : stepGrains<false>;
     const int enclosed = run(cells, grains.get(), grainCount, static_cast<uint32_t>(width),
                              static_cast<uint32_t>(height), rules, gryt::rngA, gryt::rngB);
@@ -457,10 +476,12 @@ void GrytAdmin::openHoles(int pattern) {
         open(x(4), W - x(12));
         break;
     case 2:
-        for (int col = x(20); col < W - x(8); col += stride(10)) open(col, col);
+        for (int col = x(20); col < W - x(8); col += stride(10))
+            open(col, col);
         break;
     case 3:
-        for (int col = x(20); col < W - x(8); col += stride(20)) open(col, col + 2);
+        for (int col = x(20); col < W - x(8); col += stride(20))
+            open(col, col + 2);
         break;
     case 4:
         for (int col = x(20); col < W - x(8); col += stride(14)) {
@@ -542,12 +563,14 @@ bool GrytAdmin::loadWorld(const std::string& path) {
     colorTable[0] = file.palette[0];
     static constexpr int kColumns[6] = {0, 1, 14, 15, 12, 13};
     for (int k = 0; k < 16; ++k)
-        for (int v = 1; v < 6; ++v) colorTable[kColumns[v] + 16 * k] = file.palette[v];
+        for (int v = 1; v < 6; ++v)
+            colorTable[kColumns[v] + 16 * k] = file.palette[v];
     compileRules(12, presetTables[file.firstKindPreset]);
     compileRules(13, presetTables[file.firstKindPreset]);
     compileRules(14, presetTables[file.secondKindPreset]);
     compileRules(15, presetTables[file.secondKindPreset]);
-    for (int p = 0; p < kPresets; ++p) compileRules(p, presetTables[p]);
+    for (int p = 0; p < kPresets; ++p)
+        compileRules(p, presetTables[p]);
     holeRow = 59;
     return true;
 }

@@ -21,7 +21,7 @@ constexpr int keepMaskOf(TDrawMask mask) {
 
 /// The owner of a core: provides the cell memory for a world read from a file.
 class GrytOwner {
-public:
+  public:
     virtual ~GrytOwner() = default;
     /// Called once per successful file load, after the core's width and height are set and
     /// before any cell is read: the owner re-creates its cell memory for that size and hands
@@ -31,7 +31,7 @@ public:
 
 /// The simulation core: cells, grain list, rule tables, step, hole cycle and world files.
 class GrytAdmin {
-public:
+  public:
     static constexpr int kMaxCells = 1 << 24; // grain positions are 24 bits
     static constexpr int kMaxSide = 32767;    // world files keep sizes in signed 16 bits
     static constexpr int kRuleTables = 16;
@@ -166,7 +166,7 @@ public:
     /// Why the last saveWorld or loadWorld failed.
     const std::string& errorString() const { return error; }
 
-private:
+  private:
     void putPresetRow(int preset, int status, const char* letters);
     void holeCycle();
     bool growGrains();

@@ -9,7 +9,8 @@ void writeForeSlot(GrytAdmin& core, int slot, uint32_t color) {
         core.setColor(0, color);
         return;
     }
-    for (int k = 0; k < 16; ++k) core.setColor(slot + 16 * k, color);
+    for (int k = 0; k < 16; ++k)
+        core.setColor(slot + 16 * k, color);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 /// A core with cell memory of its own, for work without a window (command-line runner,
 /// tests, benchmarks). It makes worlds exactly as a freshly constructed canvas would.
 class HeadlessWorld : public GrytOwner {
-public:
+  public:
     HeadlessWorld();
 
     /// A new world as a fresh canvas's initSize makes it: width at least 32 and rounded down
@@ -20,6 +20,6 @@ public:
 
     GrytAdmin core;
 
-private:
+  private:
     std::vector<uint8_t> cells;
 };

@@ -49,11 +49,13 @@ constexpr size_t kHeaderEnd = 37;
 constexpr size_t kRulesOffset = 1061;
 constexpr size_t kTitleOffset = 17445;
 
-int16_t readI16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
+int16_t readI16(const uint8_t* p) {
+    return static_cast<int16_t>(p[0] | p[1] << 8);
+}
 
 // Writes forward into a buffer sized in advance.
 class Writer {
-public:
+  public:
     explicit Writer(std::vector<uint8_t>& out) : out(out) {}
     void bytes(const void* data, size_t n) {
         if (n) std::memcpy(&out[pos], data, n);
@@ -69,14 +71,14 @@ public:
         bytes(b, 4);
     }
 
-private:
+  private:
     std::vector<uint8_t>& out;
     size_t pos = 0;
 };
 
 // Reads forward through the file's bytes; every read is checked against what is left.
 class Cursor {
-public:
+  public:
     Cursor(const std::vector<uint8_t>& bytes, size_t at) : data(bytes), pos(at) {}
 
     size_t left() const { return pos <= data.size() ? data.size() - pos : 0; }
@@ -100,7 +102,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const std::vector<uint8_t>& data;
     size_t pos;
 };
@@ -134,7 +136,8 @@ bool parseVersion4(WorldFile& w, std::string& error) {
     w.moveInterval = static_cast<uint32_t>(static_cast<int32_t>(readI16(h + 33)));
     if (!checkSize(w.width, w.height, error)) return false;
 
-    for (int i = 0; i < 256; ++i) w.colors[i] = readU32(h + kHeaderEnd + 4 * i);
+    for (int i = 0; i < 256; ++i)
+        w.colors[i] = readU32(h + kHeaderEnd + 4 * i);
     for (int t = 0; t < 16; ++t)
         for (int e = 0; e < 256; ++e) {
             const uint32_t v = readU32(h + kRulesOffset + 4 * (t * 256 + e));
@@ -188,7 +191,8 @@ bool parseVersion3(WorldFile& w, std::string& error) {
         error = "file ends early";
         return false;
     }
-    for (int i = 0; i < w.paletteCount; ++i) w.palette[i] = readU32(h + 28 + 4 * i);
+    for (int i = 0; i < w.paletteCount; ++i)
+        w.palette[i] = readU32(h + 28 + 4 * i);
     w.grainCount = count;
     w.cellsOffset = 28 + paletteBytes;
     w.grainsOffset = w.cellsOffset + cellCount;
@@ -230,7 +234,9 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::st
 bool parseWorldFile(std::vector<uint8_t> bytes, WorldFile& out, std::string& error) {
     out.bytes = std::move(bytes);
     const std::vector<uint8_t>& b = out.bytes;
-    const auto magic = [&b](const char* m) { return b.size() >= 5 && std::memcmp(b.data(), m, 5) == 0; };
+    const auto magic = [&b](const char* m) {
+        return b.size() >= 5 && std::memcmp(b.data(), m, 5) == 0;
+    };
     if (magic("GRYT3")) {
         out.version = 3;
         return parseVersion3(out, error);
@@ -265,14 +271,17 @@ std::vector<uint8_t> encodeWorldFile(const GrytAdmin& core) {
     w.u32(static_cast<uint32_t>(core.getPatternCountdown()));
     w.u16(static_cast<int>(core.getMoveInterval() & 0xFFFF));
     w.u16(0);
-    for (int i = 0; i < 256; ++i) w.u32(core.getColor(i));
+    for (int i = 0; i < 256; ++i)
+        w.u32(core.getColor(i));
     for (int t = 0; t < 16; ++t)
-        for (int e = 0; e < 256; ++e) w.u32(static_cast<uint32_t>(core.ruleTable(t)[e]));
+        for (int e = 0; e < 256; ++e)
+            w.u32(static_cast<uint32_t>(core.ruleTable(t)[e]));
     for (const std::string* text : {&title, &extra}) {
         w.u32(static_cast<uint32_t>(text->size()));
         w.bytes(text->data(), text->size());
     }
-    for (int i = 0; i < grainCount; ++i) w.u32(core.getGrain(i));
+    for (int i = 0; i < grainCount; ++i)
+        w.u32(core.getGrain(i));
     w.bytes(core.getCells(), cellCount);
     return out;
 }

@@ -19,8 +19,10 @@ TEST(NumberText, ReadsLenientlyAndKeepsEveryIntShown) {
         {"99999999999", INT_MAX},
         {"-99999999999", INT_MIN},
     };
-    for (const auto& c : cases) EXPECT_EQ(lenientInt(QString::fromLatin1(c.text)), c.value) << c.text;
-    for (const int v : {INT_MIN, -1, 0, 1, INT_MAX}) EXPECT_EQ(lenientInt(QString::number(v)), v);
+    for (const auto& c : cases)
+        EXPECT_EQ(lenientInt(QString::fromLatin1(c.text)), c.value) << c.text;
+    for (const int v : {INT_MIN, -1, 0, 1, INT_MAX})
+        EXPECT_EQ(lenientInt(QString::number(v)), v);
 }
 
 } // namespace

@@ -88,9 +88,9 @@ TEST_F(NewDialogTest, SizeLimitCountsTheCellsOfTheWorldTheCanvasWouldMake) {
         int width, height;
         bool accepted;
     } cases[] = {
-        {16, 24, true},     {15, 24, false},     {16, 23, false},     {4096, 4096, true},
-        {4099, 4096, true}, {4100, 4096, false}, {32, 32767, true},   {32, 32768, false},
-        {16, 32767, true},  {32767, 24, true},   {32768, 24, false},  {32764, 513, false},
+        {16, 24, true},     {15, 24, false},     {16, 23, false},    {4096, 4096, true},
+        {4099, 4096, true}, {4100, 4096, false}, {32, 32767, true},  {32, 32768, false},
+        {16, 32767, true},  {32767, 24, true},   {32768, 24, false}, {32764, 513, false},
         {512, 32767, true}, {65536, 256, false},
     };
     for (const auto& c : cases) {

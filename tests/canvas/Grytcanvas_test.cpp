@@ -168,9 +168,10 @@ TEST(CanvasSize, AReplacedWorldShowsWithoutWaitingForAStep) {
         ASSERT_EQ(QColor(shownImage(canvas.get()).pixel(20, 20)), QColor(Qt::white)) << c.name;
         c.replace(*canvas);
         ASSERT_EQ(canvas->getPixel(20, 20, DrawDirect), 0) << c.name;
-        EXPECT_TRUE(pumpUntil([&] {
-            return QColor(shownImage(canvas.get()).pixel(20, 20)) == QColor(Qt::black);
-        }, 2000)) << c.name;
+        EXPECT_TRUE(pumpUntil(
+            [&] { return QColor(shownImage(canvas.get()).pixel(20, 20)) == QColor(Qt::black); },
+            2000))
+            << c.name;
     }
 }
 

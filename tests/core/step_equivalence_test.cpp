@@ -4,8 +4,8 @@
 // tables with moves into occupied neighbours.
 #include "core/HeadlessWorld.h"
 #include "core/Random.h"
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -20,8 +20,10 @@ struct ReferenceWorld {
     explicit ReferenceWorld(const GrytAdmin& core)
         : cells(core.getCells(), core.getCells() + size_t(core.getWidth()) * core.getHeight()),
           width(core.getWidth()), height(core.getHeight()) {
-        for (int i = 0; i < core.getGrainCount(); ++i) grains.push_back(core.getGrain(i));
-        for (int t = 0; t < 16; ++t) std::memcpy(rules[t], core.ruleTable(t), sizeof rules[t]);
+        for (int i = 0; i < core.getGrainCount(); ++i)
+            grains.push_back(core.getGrain(i));
+        for (int t = 0; t < 16; ++t)
+            std::memcpy(rules[t], core.ruleTable(t), sizeof rules[t]);
     }
 
     bool occupied(int64_t pos) const {
@@ -113,7 +115,8 @@ TEST(StepEquivalence, ArrayEndsDuplicatesAndDamagedTablesLikeTheRules) {
     core.getCells()[300] = 0x21; // painted over
     core.addGrain(12, 500);
     core.getCells()[500] &= 0xF0; // erased
-    for (int col = 2; col < 30; col += 3) core.addGrain(col % 2 ? 13 : 14, 30 * 32 + col);
+    for (int col = 2; col < 30; col += 3)
+        core.addGrain(col % 2 ? 13 : 14, 30 * 32 + col);
     runBoth(world, 300);
 }
 

@@ -4,8 +4,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <cstdint>

@@ -83,7 +83,7 @@ TEST(IniFile, ReadsNumbersLeniently) {
     const std::string path = dir.file("n.ini");
     std::string text = "[S]\n";
     for (size_t i = 0; i < std::size(cases); ++i)
-        text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
+        text.append("k").append(std::to_string(i)).append("=").append(cases[i].value).append("\n");
     writeText(path, text);
     IniFile ini(QString::fromStdString(path));
     for (size_t i = 0; i < std::size(cases); ++i)

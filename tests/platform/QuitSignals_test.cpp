@@ -30,7 +30,8 @@ TEST(QuitSignals, TerminationClosesTheWindowLikeTheUser) {
     std::raise(SIGTERM); // would end the process here without the handler
     QElapsedTimer clock;
     clock.start();
-    while (window.closes == 0 && clock.elapsed() < 5000) QApplication::processEvents();
+    while (window.closes == 0 && clock.elapsed() < 5000)
+        QApplication::processEvents();
     EXPECT_EQ(window.closes, 1);
     EXPECT_FALSE(window.isVisible());
 }
