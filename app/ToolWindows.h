@@ -2,8 +2,7 @@
 
 class QWidget;
 
-/// The five tool windows as the main window sees them. Each call does nothing for a window
-/// that this build does not have, so the program builds with and without the tools folder.
+/// The five tool windows as the main window sees them.
 namespace toolWindows {
 
 /// Creates the tool windows once, in creation order: drawing tool, grain kinds, move rules,

@@ -41,13 +41,13 @@ QString withWorldExtension(const QString& path) {
 }
 
 int red(uint32_t c) {
-    return c & 0xFF;
+    return qRed(toQRgb(c));
 }
 int green(uint32_t c) {
-    return (c >> 8) & 0xFF;
+    return qGreen(toQRgb(c));
 }
 int blue(uint32_t c) {
-    return (c >> 16) & 0xFF;
+    return qBlue(toQRgb(c));
 }
 
 QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,

@@ -67,7 +67,7 @@ bool TDirectBitmap::createBmp(int width, int height) {
         return false;
     }
     bits = pixelMemory.get();
-    if (rgbTable) bitmapHandle.setColorTable(*rgbTable);
+    if (!colorTable.isEmpty()) bitmapHandle.setColorTable(colorTable);
     return true;
 }
 
@@ -78,18 +78,14 @@ void TDirectBitmap::destroyBmp() {
 }
 
 void TDirectBitmap::setColorTable(const TPalette2* palette) {
-    if (!palette) return;
-    if (!rgbTable) rgbTable = std::make_unique<QList<QRgb>>();
-    rgbCount = palette->getEntryCount();
-    rgbTable->resize(rgbCount);
-    for (int i = 0; i < rgbCount; ++i) {
-        const uint32_t c = palette->getEntryColor(i);
-        (*rgbTable)[i] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    }
+    // The list the palette's last createPalette made is the colour table as it stands.
+    const QList<QRgb>* colors = palette ? palette->getPaletteHandle() : nullptr;
+    if (!colors) return;
+    colorTable = *colors;
     for (int i = 0; i < 256; ++i)
-        lut[i] = i < rgbCount ? (*rgbTable)[i] : qRgb(0, 0, 0);
+        lut[i] = i < colorTable.size() ? colorTable[i] : qRgb(0, 0, 0);
     // An image made over our own memory with no other reference: this keeps the same pixels.
-    if (!bitmapHandle.isNull()) bitmapHandle.setColorTable(*rgbTable);
+    if (!bitmapHandle.isNull()) bitmapHandle.setColorTable(colorTable);
 }
 
 void TDirectBitmap::blitTo(QPainter* dc, int x, int y, const QRect& exposed) {

@@ -49,8 +49,7 @@ class TDirectBitmap {
     QImage bitmapHandle;                    // Format_Indexed8 over pixelMemory; null: no image
     std::unique_ptr<uint8_t[]> pixelMemory; // the cells; lives exactly as long as the image
     uint8_t* bits = nullptr;
-    std::unique_ptr<QList<QRgb>> rgbTable; // allocated on first use, kept for the object's life
-    int rgbCount = 0;
+    QList<QRgb> colorTable; // empty until the first setColorTable
     int width = 0;
     int height = 0;
 

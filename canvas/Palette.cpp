@@ -15,7 +15,7 @@ void TPalette2::setEntryColor(int index, TColor color) {
 
 TColor TPalette2::getEntryColor(int index) const {
     const PaletteEntry& e = logPalette->entries[index];
-    return e.red | static_cast<TColor>(e.green) << 8 | static_cast<TColor>(e.blue) << 16;
+    return fromQRgb(qRgb(e.red, e.green, e.blue));
 }
 
 void TPalette2::createPalette(int count) {

@@ -9,6 +9,15 @@
 /// where a value is stored verbatim, but never shown.
 using TColor = uint32_t;
 
+/// A colour value as Qt's colour word.
+inline QRgb toQRgb(TColor color) {
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+/// Qt's colour word as a colour value (bits 24..31 clear).
+inline TColor fromQRgb(QRgb rgb) {
+    return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
+}
+
 /// The flag every palette entry carries: the entry is not merged with a system colour.
 constexpr uint8_t PC_NOCOLLAPSE = 4;
 

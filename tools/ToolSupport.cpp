@@ -23,12 +23,11 @@ void resetSpinner(QScrollBar* bar) {
 }
 
 QColor toQColor(uint32_t color) {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    return QColor(toQRgb(color));
 }
 
 uint32_t toColorValue(const QColor& color) {
-    const QColor rgb = color.toRgb();
-    return uint32_t(rgb.red()) | uint32_t(rgb.green()) << 8 | uint32_t(rgb.blue()) << 16;
+    return fromQRgb(color.rgb());
 }
 
 QFont toolFont() {

@@ -39,9 +39,6 @@ TGrytCanvas* canvas();
 /// Opens a help page from the "Help" folder beside the program.
 void openHelpPage(const QString& page);
 
-} // namespace tools
-
-namespace tools {
 /// Gives a tool window its frame: a fixed-size tool window with only a close box.
 void setUpToolWindow(QWidget* window, const QString& caption, int clientWidth, int clientHeight);
 } // namespace tools

@@ -3,6 +3,10 @@
 #include "app/Unit3.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
+#include "tools/Color.h"
+#include "tools/Grytset.h"
+#include "tools/Setting.h"
+#include "tools/Unit4.h"
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QMenuBar>
@@ -13,12 +17,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
-#if defined(GRYT_HAVE_TOOLS)
-#include "tools/Color.h"
-#include "tools/Grytset.h"
-#include "tools/Setting.h"
-#include "tools/Unit4.h"
-#endif
 
 namespace {
 
@@ -136,8 +134,6 @@ TEST_F(HelpTest, AboutShowsModallyAndOkClosesIt) {
     EXPECT_FALSE(frmAbout->isVisible());
 }
 
-#if defined(GRYT_HAVE_TOOLS)
-
 using ToolPlacementTest = AppTest;
 
 TEST_F(ToolPlacementTest, ToolWindowsArePlacedBesideTheMainWindow) {
@@ -176,5 +172,3 @@ TEST_F(ToolPlacementTest, AVisibleToolWindowStaysWhereItIs) {
     EXPECT_TRUE(frmColor->isVisible());
     EXPECT_EQ(frmColor->pos(), QPoint(11, 13));
 }
-
-#endif
