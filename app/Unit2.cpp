@@ -68,11 +68,10 @@ TfrmNew::TfrmNew(QWidget* parent)
 bool TfrmNew::sizeAccepted(int width, int height) {
     if (width < 16 || height < 24) return false;
     // The canvas widens to at least 32, rounds the width down to a multiple of 4 and makes
-    // the height at least 32; count the cells of that world.
+    // the height at least 32; that world must fit.
     const long long w = (width < 32 ? 32 : width) & ~3LL;
     const long long h = height < 32 ? 32 : height;
-    // World files keep each side in 16 bits: a longer side could not be saved.
-    return w <= GrytAdmin::kMaxSide && h <= GrytAdmin::kMaxSide && w * h <= GrytAdmin::kMaxCells;
+    return GrytAdmin::sizeFits(w, h);
 }
 
 int TfrmNew::getItemIndex() const {

@@ -42,8 +42,7 @@ bool TDirectBitmap::createBmp(int width, int height) {
     const int64_t count = static_cast<int64_t>(width) * height;
     if (width <= 0 || height <= 0) {
         errorCode = EINVAL;
-    } else if (count > GrytAdmin::kMaxCells || width > GrytAdmin::kMaxSide ||
-               height > GrytAdmin::kMaxSide) {
+    } else if (!GrytAdmin::sizeFits(width, height)) {
         // Grain positions are 24 bits and world files keep 16-bit sides: a bigger world
         // could neither be addressed nor saved.
         errorCode = ENOMEM;

@@ -1,4 +1,5 @@
 #include "cli/Arguments.h"
+#include "core/Grytadmin.h"
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -12,16 +13,12 @@ template <typename T> bool parseNumber(const std::string& text, T& value) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// World files keep sizes in signed 16-bit fields, so anything larger would be written as a
-// file nobody can read back.
-constexpr int kMaxSide = 32767;
-
 std::string parseSide(const char* what, const std::string& text, int& side) {
     int64_t v = 0;
     if (!parseNumber(text, v)) return std::string(what) + " '" + text + "' is not a whole number";
-    if (v > kMaxSide)
+    if (v > GrytAdmin::kMaxSide)
         return std::string(what) + " " + text + " is larger than a world file can hold (" +
-               std::to_string(kMaxSide) + ")";
+               std::to_string(GrytAdmin::kMaxSide) + ")";
     // Below 32 (negative included) a fresh canvas makes 32, so small values are accepted.
     side = static_cast<int>(std::max<int64_t>(v, std::numeric_limits<int>::min()));
     return {};

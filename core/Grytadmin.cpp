@@ -501,7 +501,7 @@ bool GrytAdmin::saveWorld(const std::string& path) {
         error = "no world to save";
         return false;
     }
-    if (width > kMaxSide || height > kMaxSide) {
+    if (!sizeFits(width, height)) {
         error = "world too large for a world file";
         return false;
     }

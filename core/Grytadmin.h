@@ -34,6 +34,11 @@ class GrytAdmin {
   public:
     static constexpr int kMaxCells = 1 << 24; // grain positions are 24 bits
     static constexpr int kMaxSide = 32767;    // world files keep sizes in signed 16 bits
+
+    /// Whether a world of width x height cells (both at least 1) stays within those limits.
+    static constexpr bool sizeFits(int64_t width, int64_t height) {
+        return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxCells;
+    }
     static constexpr int kRuleTables = 16;
     static constexpr int kRuleEntries = 256; // 16 statuses x 16 slots
     static constexpr int kPresets = 5;

@@ -32,9 +32,7 @@ bool HeadlessWorld::initSize(int w, int h) {
     if (w < 32) w = 32;
     w &= ~3;
     if (h < 32) h = 32;
-    if (w > GrytAdmin::kMaxSide || h > GrytAdmin::kMaxSide ||
-        static_cast<int64_t>(w) * h > GrytAdmin::kMaxCells)
-        return false;
+    if (!GrytAdmin::sizeFits(w, h)) return false;
     cells.assign(static_cast<size_t>(w) * h, 0);
     core.attachCells(cells.data(), w, h);
     core.initWorld();

@@ -108,8 +108,7 @@ class Cursor {
 };
 
 bool checkSize(int width, int height, std::string& error) {
-    if (width < 32 || height < 32 || width % 4 != 0 ||
-        static_cast<int64_t>(width) * height > GrytAdmin::kMaxCells) {
+    if (width < 32 || height < 32 || width % 4 != 0 || !GrytAdmin::sizeFits(width, height)) {
         error = "bad world size " + std::to_string(width) + " x " + std::to_string(height);
         return false;
     }
