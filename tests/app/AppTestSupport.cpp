@@ -13,9 +13,11 @@
 #include <QTimer>
 
 AppTest::AppTest() {
-    platform::setMessageHookForTests([this](const QString& caption, const QString& text) {
-        messages.emplace_back(caption, text);
-    });
+    platform::setMessageHookForTests(
+        [this](const QString& caption, const QString& text, const QString& detail) {
+            messages.emplace_back(caption, text);
+            messageDetails.append(detail);
+        });
     platform::setOpenDocumentHookForTests(
         [this](const QString& path) { openedDocuments.append(path); });
 }

@@ -48,6 +48,7 @@ class AppTest : public ::testing::Test {
 
     TempDir dir;
     std::vector<std::pair<QString, QString>> messages; // caption, text
+    QStringList messageDetails;                        // the detail text of each message
     QStringList openedDocuments;
 };
 

@@ -69,9 +69,10 @@ template <typename F> bool pumpUntil(F done, int timeoutMs = 5000) {
 class MessageCatcher {
   public:
     MessageCatcher() {
-        platform::setMessageHookForTests([this](const QString& c, const QString& t) {
-            messages.push_back({c, t});
-        });
+        platform::setMessageHookForTests(
+            [this](const QString& c, const QString& t, const QString&) {
+                messages.push_back({c, t});
+            });
     }
     ~MessageCatcher() { platform::setMessageHookForTests(nullptr); }
     std::vector<std::pair<QString, QString>> messages;

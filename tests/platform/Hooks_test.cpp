@@ -6,7 +6,7 @@ namespace {
 
 TEST(Hooks, MessageHookReceivesCaptionAndText) {
     QString caption, text;
-    platform::setMessageHookForTests([&](const QString& c, const QString& t) {
+    platform::setMessageHookForTests([&](const QString& c, const QString& t, const QString&) {
         caption = c;
         text = t;
     });

@@ -18,7 +18,7 @@ void ToolWindowTest::SetUp() {
     folder = std::make_unique<TempDir>();
     // No test may ever reach the desktop or block on a box.
     platform::setOpenDocumentHookForTests([](const QString&) {});
-    platform::setMessageHookForTests([](const QString&, const QString&) {});
+    platform::setMessageHookForTests([](const QString&, const QString&, const QString&) {});
     createWindows(QString::fromStdString(folder->path()), {});
     ASSERT_NE(Form1, nullptr);
 }

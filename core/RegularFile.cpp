@@ -1,0 +1,85 @@
+#include "core/RegularFile.h"
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+RegularFile::~RegularFile() {
+    close();
+}
+
+bool RegularFile::open(const std::string& path) {
+    close();
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0) {
+        error = std::strerror(errno);
+        close();
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file";
+        close();
+        return false;
+    }
+    // Regular files never block; plain blocking reads are simpler from here on.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    fileSize = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+bool RegularFile::readExactly(void* buffer, size_t n) {
+    auto* out = static_cast<uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::read(fd, out + done, n - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        if (got == 0) {
+            error = "file ends early";
+            return false;
+        }
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+void RegularFile::close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    fileSize = 0;
+}
+
+bool readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& bytes,
+                     std::string& error) {
+    RegularFile file;
+    if (!file.open(path)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.size() > maxSize) {
+        error = "file too large";
+        return false;
+    }
+    try {
+        bytes.resize(static_cast<size_t>(file.size()));
+    } catch (const std::bad_alloc&) {
+        error = "file too large";
+        return false;
+    }
+    if (!file.readExactly(bytes.data(), bytes.size())) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
