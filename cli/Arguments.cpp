@@ -28,6 +28,52 @@ std::string wrongCount(const std::string& name, const char* usage) {
     return "'" + name + "' expects " + usage;
 }
 
+// Reads one option's value into cmd; the error when it is refused.
+std::string readOption(const std::string& option, const std::string& value, CliCommand& cmd) {
+    if (option == "--zoom") {
+        int zoom = 0;
+        if (!parseNumber(value, zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 8))
+            return "zoom '" + value + "' is not 1, 2, 4 or 8";
+        cmd.zoom = zoom;
+    } else if (option == "--every") {
+        uint64_t every = 0;
+        if (!parseNumber(value, every) || every == 0)
+            return "frame interval '" + value + "' is not a whole number of steps from 1 to " +
+                   std::to_string(UINT64_MAX);
+        cmd.every = every;
+    } else if (option == "--delay") {
+        // A GIF keeps the delay in hundredths of a second, in 16 bits: only whole
+        // hundredths are taken, so the animation runs at the speed asked for.
+        int delay = 0;
+        if (!parseNumber(value, delay) || delay < 0 || delay % 10 != 0 || delay / 10 > 65535)
+            return "delay '" + value + "' is not a multiple of 10 milliseconds from 0 to 655350";
+        cmd.delay = delay / 10;
+    }
+    return {};
+}
+
+// Takes the allowed "--name value" options out of args, wherever they stand after the command
+// name; each may be given once.
+std::string takeOptions(std::vector<std::string>& args, const std::vector<std::string>& allowed,
+                        CliCommand& cmd) {
+    std::vector<std::string> positional, seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (std::find(allowed.begin(), allowed.end(), a) == allowed.end()) {
+            positional.push_back(a);
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), a) != seen.end())
+            return a + " given more than once";
+        seen.push_back(a);
+        if (i + 1 >= args.size()) return a + " needs a value";
+        const std::string error = readOption(a, args[++i], cmd);
+        if (!error.empty()) return error;
+    }
+    args = positional;
+    return {};
+}
+
 } // namespace
 
 const char* helpText() {
@@ -45,6 +91,13 @@ const char* helpText() {
            "                            value as one JSON object.\n"
            "  render IN OUT [--zoom K]  Write IN as a PNG picture to OUT, each cell a K by K\n"
            "                            square (K = 1, 2, 4 or 8; default 1).\n"
+           "  gif IN N OUT [--every K] [--zoom Z] [--delay MS]\n"
+           "                            Load IN, advance it N steps and write an animated GIF\n"
+           "                            to OUT that loops forever: the world before the first\n"
+           "                            step, then after every K steps (default 1), so\n"
+           "                            1 + N / K frames, each cell a Z by Z square (Z = 1, 2,\n"
+           "                            4 or 8; default 1), each frame shown MS milliseconds\n"
+           "                            (a multiple of 10; default 20).\n"
            "  --help                    Show this text.\n"
            "\n"
            "Every run starts the random generator afresh, so the same command always gives\n"
@@ -71,33 +124,12 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     const std::string& name = args[0];
     std::vector<std::string> rest(args.begin() + 1, args.end());
 
-    if (name == "render") {
-        // --zoom may come anywhere after the command name.
-        std::vector<std::string> positional;
-        bool zoomSeen = false;
-        for (size_t i = 0; i < rest.size(); ++i) {
-            if (rest[i] != "--zoom") {
-                positional.push_back(rest[i]);
-                continue;
-            }
-            if (zoomSeen) {
-                result.error = "--zoom given more than once";
-                return result;
-            }
-            zoomSeen = true;
-            if (i + 1 >= rest.size()) {
-                result.error = "--zoom needs a value: 1, 2, 4 or 8";
-                return result;
-            }
-            const std::string& k = rest[++i];
-            int zoom = 0;
-            if (!parseNumber(k, zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 8)) {
-                result.error = "zoom '" + k + "' is not 1, 2, 4 or 8";
-                return result;
-            }
-            cmd.zoom = zoom;
-        }
-        rest = positional;
+    if (name == "render" || name == "gif") {
+        const std::vector<std::string> allowed =
+            name == "gif" ? std::vector<std::string>{"--zoom", "--every", "--delay"}
+                          : std::vector<std::string>{"--zoom"};
+        result.error = takeOptions(rest, allowed, cmd);
+        if (!result.error.empty()) return result;
     }
 
     for (const std::string& a : rest) {
@@ -142,6 +174,17 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
         cmd.kind = CliCommand::Kind::Render;
         cmd.input = rest[0];
         cmd.output = rest[1];
+    } else if (name == "gif") {
+        if (rest.size() != 3) {
+            result.error = wrongCount(name, "IN N OUT.gif [--every K] [--zoom Z] [--delay MS]");
+            return result;
+        }
+        cmd.kind = CliCommand::Kind::Gif;
+        cmd.input = rest[0];
+        if (!parseNumber(rest[1], cmd.steps))
+            result.error = "step count '" + rest[1] + "' is not a whole number from 0 to " +
+                           std::to_string(UINT64_MAX);
+        cmd.output = rest[2];
     } else {
         result.error = "unknown command '" + name + "' (try --help)";
     }

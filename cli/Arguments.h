@@ -5,14 +5,16 @@
 
 /// One invocation of gryt-cli, as read from its arguments.
 struct CliCommand {
-    enum class Kind { Help, New, Run, Info, Render };
+    enum class Kind { Help, New, Run, Info, Render, Gif };
     Kind kind = Kind::Help;
     int width = 0;      // new: as given; the world rounds it as a fresh canvas does
     int height = 0;     // new
-    uint64_t steps = 0; // run
-    std::string input;  // run, info, render
-    std::string output; // new, run, render
-    int zoom = 1;       // render: 1, 2, 4 or 8
+    uint64_t steps = 0; // run, gif
+    uint64_t every = 1; // gif: steps between frames, at least 1
+    int delay = 2;      // gif: hundredths of a second each frame shows
+    std::string input;  // run, info, render, gif
+    std::string output; // new, run, render, gif
+    int zoom = 1;       // render, gif: 1, 2, 4 or 8
 };
 
 /// The command, or why the arguments were refused (error not empty).

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/Arguments.h"
+#include "cli/GifAnimation.h"
 #include "cli/Render.h"
 #include "cli/WorldInfo.h"
 #include "core/HeadlessWorld.h"
@@ -75,6 +76,22 @@ int runRender(const CliCommand& cmd) {
     return 0;
 }
 
+int runGif(const CliCommand& cmd) {
+    HeadlessWorld world;
+    std::string error;
+    if (!load(world, cmd.input, error)) return fail(error);
+    GifAnimation gif;
+    bool written = gif.open(cmd.output, world.core, cmd.zoom, cmd.delay, error) &&
+                   gif.addFrame(world.core, error);
+    for (uint64_t i = 1; written && i <= cmd.steps; ++i) {
+        world.core.step();
+        if (i % cmd.every == 0) written = gif.addFrame(world.core, error);
+    }
+    if (!written || !gif.commit(error))
+        return fail("cannot write animation '" + cmd.output + "': " + error);
+    return 0;
+}
+
 } // namespace
 
 int runCommandLine(const std::vector<std::string>& args) {
@@ -94,6 +111,8 @@ int runCommandLine(const std::vector<std::string>& args) {
             return runInfo(cmd);
         case CliCommand::Kind::Render:
             return runRender(cmd);
+        case CliCommand::Kind::Gif:
+            return runGif(cmd);
         }
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

@@ -6,6 +6,17 @@
 #include <QSaveFile>
 #include <cstring>
 
+std::array<ShownColor, 256> shownColors(const GrytAdmin& core) {
+    // Colours are red bits 0-7, green 8-15, blue 16-23; the top byte is a platform marker
+    // that is never shown.
+    std::array<ShownColor, 256> colors;
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t c = core.getColor(i);
+        colors[i] = {uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF)};
+    }
+    return colors;
+}
+
 bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::string& error) {
     const uint8_t* cells = core.getCells();
     const int w = core.getWidth(), h = core.getHeight();
@@ -15,13 +26,11 @@ bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::st
     }
 
     // The cell bytes are palette indices, so an indexed picture is exact and a quarter of the
-    // size of a true-colour one. Colours are red bits 0-7, green 8-15, blue 16-23; the top
-    // byte is a platform marker that is never shown.
-    QList<QRgb> colors(256);
-    for (int i = 0; i < 256; ++i) {
-        const uint32_t c = core.getColor(i);
-        colors[i] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    }
+    // size of a true-colour one.
+    QList<QRgb> colors;
+    colors.reserve(256);
+    for (const ShownColor& c : shownColors(core))
+        colors.push_back(qRgb(c.red, c.green, c.blue));
     QImage image(static_cast<qsizetype>(w) * zoom, static_cast<qsizetype>(h) * zoom,
                  QImage::Format_Indexed8);
     if (image.isNull()) {

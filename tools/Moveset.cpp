@@ -30,6 +30,8 @@ int mirrorMove(int d) {
 
 TfrmMoveSetting::TfrmMoveSetting(QWidget* parent) : QWidget(parent) {
     tools::setUpToolWindow(this, QStringLiteral("Customize"), 297, 266);
+    // A click on the window's free area gives the window itself the focus, where F1 works.
+    setFocusPolicy(Qt::ClickFocus);
 
     auto label = [this](const char* text, int x, int y) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
@@ -200,6 +202,13 @@ void TfrmMoveSetting::Button22Click() {
 }
 
 void TfrmMoveSetting::keyPressEvent(QKeyEvent* event) {
+    // A key a focused control leaves unhandled comes up to us too. This window does not look
+    // at its controls' keys: it answers only while none of them has the focus.
+    const QWidget* focused = focusWidget();
+    if (focused && focused != this) {
+        event->ignore();
+        return;
+    }
     FormKeyDown(event);
 }
 

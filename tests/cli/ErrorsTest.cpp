@@ -70,6 +70,7 @@ TEST_F(CliErrors, UnreadableOrRefusedInput) {
         expectRefused({"run", in, "5", "OUT"}, in);
         expectRefused({"render", in, "OUT"}, in);
         expectRefused({"info", in}, in);
+        expectRefused({"gif", in, "5", "OUT"}, in);
     }
 }
 
@@ -78,6 +79,14 @@ TEST_F(CliErrors, UnwritableOutput) {
     expectRefused({"new", "64", "64", noFolder}, noFolder);
     expectRefused({"run", good, "5", noFolder}, noFolder);
     expectRefused({"render", good, noFolder}, noFolder);
+    expectRefused({"gif", good, "5", noFolder}, noFolder);
+}
+
+TEST_F(CliErrors, AnimationWiderThanAGifCanHold) {
+    const std::string wide = dir.file("wide.gryt");
+    ASSERT_EQ(runCli({"new", "8200", "32", wide}).exitCode, 0);
+    expectRefused({"gif", wide, "1", "OUT", "--zoom", "8"}, "65600 by 256");
+    EXPECT_EQ(runCli({"gif", wide, "1", out, "--zoom", "4"}).exitCode, 0); // 32800 fits
 }
 
 TEST_F(CliErrors, BadArguments) {
@@ -106,6 +115,21 @@ TEST_F(CliErrors, BadArguments) {
         {{"render", good, "OUT", "--zoom", "x"}, "x"},
         {{"render", good, "OUT", "--zoom"}, "--zoom"},
         {{"render", good, "OUT", "--zoom", "2", "--zoom", "2"}, "--zoom"},
+        {{"gif", good, "5"}, "IN N OUT"},
+        {{"gif", good, "ten", "OUT"}, "ten"},
+        {{"gif", good, "-1", "OUT"}, "-1"},
+        {{"gif", good, "5", "OUT", "--every", "0"}, "'0'"},
+        {{"gif", good, "5", "OUT", "--every", "-2"}, "-2"},
+        {{"gif", good, "5", "OUT", "--every", "x"}, "x"},
+        {{"gif", good, "5", "OUT", "--every"}, "--every"},
+        {{"gif", good, "5", "OUT", "--zoom", "3"}, "3"},
+        {{"gif", good, "5", "OUT", "--delay", "25"}, "25"},
+        {{"gif", good, "5", "OUT", "--delay", "-10"}, "-10"},
+        {{"gif", good, "5", "OUT", "--delay", "655360"}, "655360"},
+        {{"gif", good, "5", "OUT", "--delay", "1s"}, "1s"},
+        {{"gif", good, "5", "OUT", "--delay", "20", "--delay", "20"}, "--delay"},
+        {{"gif", good, "5", "OUT", "--fast"}, "--fast"},
+        {{"render", good, "OUT", "--every", "2"}, "--every"}, // animations only
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -29,6 +29,7 @@ TEST_F(HelpTest, F1OpensEachWindowsPage) {
         QStringList opened;
         platform::setOpenDocumentHookForTests([&](const QString& path) { opened << path; });
         showWindow(c.window);
+        c.window->setFocus(); // the window itself, not one of its controls
         QTest::keyClick(c.window, Qt::Key_F2);
         QTest::keyClick(c.window, Qt::Key_F1);
         const QStringList expected =

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
 #include "core/Grytadmin.h"
+#include "platform/OpenDocument.h"
 #include "tools/Grytset.h"
 #include "tools/Moveset.h"
 
@@ -163,6 +164,28 @@ TEST_F(MoveSettingTest, CloseHidesAndKeepsTheBoxes) {
     EXPECT_TRUE(frmMoveSetting->CheckBox4->isChecked());
     EXPECT_EQ(row(6, 9), "RRRRRRRLLLLLLLXX");
     EXPECT_EQ(frmMoveSetting->slotButtons[14]->text(), "X");
+}
+
+TEST_F(MoveSettingTest, F1OnlyWhileTheWindowItselfHasTheFocus) {
+    QStringList opened;
+    platform::setOpenDocumentHookForTests([&](const QString& path) { opened << path; });
+
+    // A focused control leaves F1 unhandled, so Qt hands it on to the window: ignored there.
+    for (QWidget* control : {static_cast<QWidget*>(frmMoveSetting->CheckBox1),
+                             static_cast<QWidget*>(frmMoveSetting->CheckBox4),
+                             static_cast<QWidget*>(frmMoveSetting->slotButtons[5])}) {
+        control->setFocus();
+        ASSERT_EQ(frmMoveSetting->focusWidget(), control);
+        QTest::keyClick(control, Qt::Key_F1);
+    }
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(' ').toStdString();
+
+    // A click on the free area below the slots leaves no control focused: the window takes
+    // the key itself.
+    QTest::mouseClick(frmMoveSetting, Qt::LeftButton, {}, QPoint(10, 250));
+    ASSERT_EQ(frmMoveSetting->focusWidget(), frmMoveSetting);
+    QTest::keyClick(frmMoveSetting, Qt::Key_F1);
+    EXPECT_EQ(opened, QStringList{Form1->programDir + "/Help/Customize.html"});
 }
 
 } // namespace
