@@ -1,59 +1,81 @@
 #include "platform/IniFile.h"
+#include "core/RegularFile.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <climits>
 
 namespace {
 
-// The name of a "[name]" line, or a null string for any other line.
-QString headerName(const QString& line) {
-    const QString t = line.trimmed();
-    if (!t.startsWith(QLatin1Char('['))) return QString();
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    if (close < 0) return QString();
-    return t.mid(1, close - 1).trimmed();
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// The name of a "[name]" line, or a null array for any other line.
+QByteArray headerName(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('[')) return QByteArray();
+    const qsizetype close = t.indexOf(']');
+    if (close < 0) return QByteArray();
+    const QByteArray name = t.mid(1, close - 1).trimmed();
+    return name.isNull() ? QByteArray("") : name;
 }
 
-bool isComment(const QString& line) {
-    const QString t = line.trimmed();
-    return t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'));
+bool isComment(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    return t.startsWith(';') || t.startsWith('#');
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+// Names are ASCII; other bytes must match exactly.
+bool sameName(const QByteArray& a, const QString& b) {
+    return a.compare(b.toUtf8(), Qt::CaseInsensitive) == 0;
 }
 
-QString valueOf(const QString& line) {
-    QString v = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+QString valueOf(const QByteArray& line) {
+    QByteArray v = line.mid(line.indexOf('=') + 1).trimmed();
     // A value written in quotes reads without them, as the Windows profile functions do.
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
-        v.back() == v.front())
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
-    return v;
+    return QString::fromUtf8(v);
 }
 
 } // namespace
 
 IniFile::IniFile(const QString& path) : path(path) {
-    QFile file(path);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        unreadable = true;
-        error = file.errorString();
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!readRegularFile(QFile::encodeName(path).toStdString(), maxSize, bytes, reason)) {
+        // A missing file is an empty one; anything else there must not be overwritten.
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+            unreadable = true;
+            error = QString::fromLocal8Bit(reason);
+        }
         return;
     }
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    if (text.contains(QLatin1String("\r\n"))) lineEnd = QStringLiteral("\r\n");
-    lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast(); // the final line end
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+    if (data.startsWith(kByteOrderMark)) {
+        byteOrderMark = kByteOrderMark;
+        data.remove(0, kByteOrderMark.size());
+    }
+    qsizetype at = 0;
+    while (at < data.size()) {
+        const qsizetype newline = data.indexOf('\n', at);
+        if (newline < 0) {
+            lines.push_back({data.mid(at), QByteArray()});
+            break;
+        }
+        Line line{data.mid(at, newline - at), QByteArrayLiteral("\n")};
+        if (line.text.endsWith('\r')) {
+            line.text.chop(1);
+            line.end = QByteArrayLiteral("\r\n");
+        }
+        lines.push_back(std::move(line));
+        at = newline + 1;
+    }
 }
 
 int IniFile::findSection(const QString& section) const {
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString name = headerName(lines[i]);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const QByteArray name = headerName(lines[i].text);
         if (!name.isNull() && sameName(name, section)) return i;
     }
     return -1;
@@ -61,7 +83,7 @@ int IniFile::findSection(const QString& section) const {
 
 int IniFile::sectionEnd(int header) const {
     int i = header + 1;
-    while (i < lines.size() && headerName(lines[i]).isNull())
+    while (i < static_cast<int>(lines.size()) && headerName(lines[i].text).isNull())
         ++i;
     return i;
 }
@@ -69,8 +91,8 @@ int IniFile::sectionEnd(int header) const {
 int IniFile::findKey(int header, const QString& key) const {
     const int end = sectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
-        const QString& line = lines[i];
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QByteArray& line = lines[i].text;
+        const qsizetype eq = line.indexOf('=');
         if (eq < 0 || isComment(line)) continue;
         if (sameName(line.left(eq).trimmed(), key)) return i;
     }
@@ -83,7 +105,7 @@ QString IniFile::readString(const QString& section, const QString& key,
     if (header < 0) return defaultValue;
     const int line = findKey(header, key);
     if (line < 0) return defaultValue;
-    return valueOf(lines[line]);
+    return valueOf(lines[line].text);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -108,34 +130,57 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     return static_cast<int>(n);
 }
 
+// A new line ends like the line before it. After a last line without a line end, that line
+// gets one and the new line goes without, so the file still ends as it did.
+void IniFile::insertLine(int at, const QByteArray& text) {
+    QByteArray end = QByteArrayLiteral("\n");
+    for (const Line& line : lines) {
+        if (!line.end.isEmpty()) {
+            end = line.end; // the file's first line end, for lack of a nearer one
+            break;
+        }
+    }
+    if (at > 0) {
+        Line& before = lines[at - 1];
+        if (before.end.isEmpty()) {
+            before.end = end;
+            end.clear();
+        } else {
+            end = before.end;
+        }
+    }
+    lines.insert(lines.begin() + at, Line{text, end});
+}
+
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     // A line break inside the value would split the line.
     QString clean = value;
     clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString entry = key + QLatin1Char('=') + clean;
+    const QByteArray entry = (key + QLatin1Char('=') + clean).toUtf8();
 
     const int header = findSection(section);
     if (header < 0) {
-        lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        lines.append(entry);
+        insertLine(static_cast<int>(lines.size()),
+                   (QLatin1Char('[') + section + QLatin1Char(']')).toUtf8());
+        insertLine(static_cast<int>(lines.size()), entry);
         return;
     }
     const int line = findKey(header, key);
     if (line >= 0) {
-        lines[line] = entry;
+        lines[line].text = entry; // its line end stays
         return;
     }
     // New keys go after the section's last non-blank line, so blank separators stay put.
     int at = sectionEnd(header);
-    while (at > header + 1 && lines[at - 1].trimmed().isEmpty())
+    while (at > header + 1 && lines[at - 1].text.trimmed().isEmpty())
         --at;
-    lines.insert(at, entry);
+    insertLine(at, entry);
 }
 
 bool IniFile::save() {
     if (unreadable) {
-        error =
-            QStringLiteral("The file %1 could not be read, so it is not overwritten.").arg(path);
+        error = QStringLiteral("The file %1 could not be read (%2), so it is not overwritten.")
+                    .arg(path, error);
         return false;
     }
     QSaveFile file(path);
@@ -143,10 +188,10 @@ bool IniFile::save() {
         error = file.errorString();
         return false;
     }
-    QString text;
-    for (const QString& line : lines)
-        text += line + lineEnd;
-    file.write(text.toUtf8());
+    QByteArray data = byteOrderMark;
+    for (const Line& line : lines)
+        data += line.text + line.end;
+    file.write(data);
     if (!file.commit()) {
         error = file.errorString();
         return false;

@@ -1,19 +1,25 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 /// A small profile (ini) file: "[Section]" lines and key=value lines. Section and key names
-/// compare case-insensitively. Everything the program does not write (other keys, sections,
-/// comments, blank lines and their order) is kept on save.
+/// compare case-insensitively. The file is kept as the bytes it was read as: only the lines of
+/// keys the program writes change, and every other byte (other keys and sections, comments,
+/// text in any encoding, line ends, a byte order mark, the lack of a final line end) is
+/// written back exactly.
 class IniFile {
   public:
-    /// Loads the file; a missing file is an empty one.
+    /// Loads the file; a missing file is an empty one. Only a regular file is read, without
+    /// ever waiting on it; anything else (a pipe, a device, a folder, a file too large to be
+    /// settings) reads as empty and is never overwritten.
     explicit IniFile(const QString& path);
 
     /// The value read leniently: leading white space, an optional sign, then decimal digits up
     /// to the first other character. A missing key or a value without digits gives defaultValue.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
-    /// The value as written in the file (trimmed), or defaultValue when the key is missing.
+    /// The value as written in the file (trimmed, read as UTF-8), or defaultValue when the key
+    /// is missing.
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
     /// Sets the key, adding it (and its section) when missing. Takes effect on save().
@@ -25,14 +31,23 @@ class IniFile {
     bool save();
     QString errorString() const { return error; }
 
+    /// Larger files are not taken for settings.
+    static constexpr qint64 maxSize = 16 << 20;
+
   private:
+    struct Line {
+        QByteArray text; // without its line end
+        QByteArray end;  // "\n", "\r\n", or empty for a last line without one
+    };
+
     int findSection(const QString& section) const;
     int sectionEnd(int header) const;
     int findKey(int header, const QString& key) const;
+    void insertLine(int at, const QByteArray& text);
 
     QString path;
-    QStringList lines;
-    QString lineEnd = QStringLiteral("\n");
+    QByteArray byteOrderMark; // kept as found at the start of the file
+    std::vector<Line> lines;
     bool unreadable = false; // the file exists but could not be read
     QString error;
 };

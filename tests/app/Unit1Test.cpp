@@ -3,12 +3,14 @@
 #include "canvas/Grytcanvas.h"
 #include "platform/IniFile.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/Fifo.h"
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,6 +159,23 @@ TEST_F(StartUpTest, FailuresAtCloseAreShownAndTheWindowStillCloses) {
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
     EXPECT_EQ(messages[1].first, "Gryt");
     EXPECT_TRUE(messages[1].second.contains("Gryt4.ini")) << messages[1].second.toStdString();
+}
+
+TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaultsAndIsLeftAlone) {
+    const Fifo fifo(file("Gryt4.ini").toStdString());
+    ASSERT_TRUE(fifo.runsWithoutBlocking([this] { start(); })) << "start-up waited on the pipe";
+    EXPECT_FALSE(Form1->useThread);
+    EXPECT_TRUE(Form1->showFPS);
+    Form1->showFPS = false;
+    ASSERT_TRUE(fifo.runsWithoutBlocking([this] { closeAndQuit(); })) << "closing waited";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "Gryt");
+    EXPECT_TRUE(messages[0].second.contains("Gryt4.ini")) << messages[0].second.toStdString();
+    EXPECT_TRUE(messages[0].second.contains("not a regular file"))
+        << messages[0].second.toStdString();
+    struct stat st = {};
+    ASSERT_EQ(::stat(fifo.path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(StartUpTest, ExitWithoutSavingLeavesTheDefaultWorldAsItWas) {

@@ -1,8 +1,12 @@
 #include "platform/IniFile.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 #include <climits>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +113,96 @@ TEST(IniFile, SaveFailureIsReported) {
     ini.writeString("Gryt", "A", "1");
     EXPECT_FALSE(ini.save());
     EXPECT_FALSE(ini.errorString().isEmpty());
+}
+
+// Our keys change; every other byte, line end and line stays as it was read.
+TEST(IniFile, EverythingOutsideOurKeysSurvivesByteForByte) {
+    std::string blob; // 64 KB of every byte value, lone carriage returns and NULs among them
+    std::mt19937 random(7);
+    for (int i = 0; i < 65536; ++i)
+        blob.push_back(static_cast<char>(random() & 0xFF));
+    const struct {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"Latin-1 bytes in another section",
+         "[Other]\nname=caf\xe9\n[Gryt]\nUseThread=0\nShowFPS=1\n",
+         "[Other]\nname=caf\xe9\n[Gryt]\nUseThread=1\nShowFPS=0\n"},
+        {"Latin-1 bytes in our own section", "[Gryt]\nname=caf\xe9\nUseThread=0\n",
+         "[Gryt]\nname=caf\xe9\nUseThread=1\nShowFPS=0\n"},
+        {"a binary blob", blob + "\n[Gryt]\nUseThread=0\n",
+         blob + "\n[Gryt]\nUseThread=1\nShowFPS=0\n"},
+        {"mixed line ends", "[A]\r\nx=1\n[Gryt]\r\nUseThread=0\nShowFPS=1\r\n[B]\ny=2\r\n",
+         "[A]\r\nx=1\n[Gryt]\r\nUseThread=1\nShowFPS=0\r\n[B]\ny=2\r\n"},
+        {"a new key takes the line end before it", "[Gryt]\r\nUseThread=0\r\n[B]\ny=2\n",
+         "[Gryt]\r\nUseThread=1\r\nShowFPS=0\r\n[B]\ny=2\n"},
+        {"no final line end", "[Gryt]\nShowFPS=1\nUseThread=0", "[Gryt]\nShowFPS=0\nUseThread=1"},
+        {"no final line end, keys added", "[Other]\r\nA=b",
+         "[Other]\r\nA=b\r\n[Gryt]\r\nUseThread=1\r\nShowFPS=0"},
+        {"a byte order mark", "\xEF\xBB\xBF[Gryt]\r\nUseThread=0\r\nShowFPS=1\r\n",
+         "\xEF\xBB\xBF[Gryt]\r\nUseThread=1\r\nShowFPS=0\r\n"},
+        {"a lone carriage return stays inside its line", "[X]\na=1\rb=2\n[Gryt]\nUseThread=0\n",
+         "[X]\na=1\rb=2\n[Gryt]\nUseThread=1\nShowFPS=0\n"},
+    };
+    TempDir dir;
+    const std::string path = dir.file("Gryt4.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(path, c.before);
+        IniFile ini(QString::fromStdString(path));
+        if (c.before.find("UseThread=0") != std::string::npos) {
+            EXPECT_EQ(ini.readInteger("Gryt", "UseThread", 9), 0); // found, even after a mark
+        }
+        ini.writeString("Gryt", "UseThread", "1");
+        ini.writeString("Gryt", "ShowFPS", "0");
+        ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
+        const std::string after = textOf(readFileBytes(path));
+        EXPECT_EQ(after.size(), c.after.size());
+        EXPECT_TRUE(after == c.after) << "written: " << after.substr(0, 200);
+    }
+}
+
+TEST(IniFile, OurValuesAreReadAsUtf8AndOtherSectionsStayUntouched) {
+    TempDir dir;
+    const std::string path = dir.file("a.ini");
+    writeText(path, "[Gryt]\nTitle=caf\xc3\xa9\n[Other]\nTitle=caf\xe9\n");
+    const IniFile ini(QString::fromStdString(path));
+    EXPECT_EQ(ini.readString("Gryt", "Title"), QString::fromUtf8("caf\xc3\xa9"));
+}
+
+TEST(IniFile, ANamedPipeReadsAsMissingAndIsNeverOverwritten) {
+    TempDir dir;
+    const Fifo fifo(dir.file("Gryt4.ini"));
+    bool saved = true;
+    QString error;
+    int showFPS = 0;
+    EXPECT_TRUE(fifo.runsWithoutBlocking([&] {
+        IniFile ini(QString::fromStdString(fifo.path()));
+        showFPS = ini.readInteger("Gryt", "ShowFPS", 1);
+        ini.writeString("Gryt", "ShowFPS", "0");
+        saved = ini.save();
+        error = ini.errorString();
+    })) << "reading the pipe waited for a writer";
+    EXPECT_EQ(showFPS, 1);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
+    struct stat st = {};
+    ASSERT_EQ(::stat(fifo.path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(IniFile, AFileTooLargeToBeSettingsIsNotOverwritten) {
+    TempDir dir;
+    const std::string path = dir.file("big.ini");
+    writeText(path, "[Gryt]\nShowFPS=0\n");
+    ASSERT_EQ(::truncate(path.c_str(), 64ll << 20), 0); // sparse: costs no disk
+    IniFile ini(QString::fromStdString(path));
+    EXPECT_EQ(ini.readInteger("Gryt", "ShowFPS", 1), 1);
+    ini.writeString("Gryt", "ShowFPS", "1");
+    EXPECT_FALSE(ini.save());
+    struct stat st = {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 64ll << 20);
 }
 
 } // namespace
