@@ -8,11 +8,11 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenDocument.h"
+#include "platform/PictureFile.h"
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <cstdlib>
@@ -442,12 +442,9 @@ void TForm1::loadBitmap(bool foreground) {
     // No step may run while the cells are written.
     const bool oldAutoMove = GrytCanvas1->getAutoMove();
     GrytCanvas1->setAutoMove(false);
-    QImageReader reader(path);
-    QImage picture = reader.read();
     QString error;
-    if (picture.isNull()) {
-        error = reader.errorString();
-    } else {
+    QImage picture = readPictureFile(path, error);
+    if (!picture.isNull()) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
         const TDrawMask mask = foreground ? DrawForeground : DrawBackground;
         const int rows = std::min(picture.height(), GrytCanvas1->getInnerHeight());

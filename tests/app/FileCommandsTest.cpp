@@ -3,6 +3,8 @@
 #include "app/Unit2.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/BmpBytes.h"
+#include "tests/support/Fifo.h"
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -320,4 +322,69 @@ TEST_F(BitmapTest, LoadingWhileTheThreadStepsRestoresTheThread) {
     EXPECT_TRUE(canvas()->getAutoMove());
     const auto before = cellBytes(canvas());
     EXPECT_TRUE(waitUntil([&] { return cellBytes(canvas()) != before; }));
+}
+
+// Files whose headers promise pixels that are not there: Qt's reader would hand out
+// uninitialised memory or black rows for them, without an error.
+TEST_F(BitmapTest, ADamagedBitmapIsReportedAndChangesNoCell) {
+    using namespace bmpBytes;
+    const auto damaged = [](std::vector<uint8_t> b,
+                            const std::function<void(std::vector<uint8_t>&)>& damage) {
+        damage(b);
+        return b;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"pixel offset past the end",
+         damaged(make(64, 64, 24), [](auto& b) { put32(b, pixelOffset, 1u << 20); })},
+        {"rows missing at the end",
+         damaged(make(64, 64, 24), [](auto& b) { b.resize(b.size() - 64 * 3 * 10); })},
+        {"headers only", damaged(make(64, 64, 8), [](auto& b) { b.resize(54 + 1024); })},
+        {"a height larger than the rows",
+         damaged(make(64, 64, 24), [](auto& b) { put32(b, height, 100000); })},
+        {"an unknown header size",
+         damaged(make(64, 64, 24), [](auto& b) { put32(b, headerSize, 77); })},
+    };
+    start();
+    canvas()->setForeColor(1, 0x808080, false); // the pictures' grey, were they taken
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        writeFileBytes(file("bad.bmp").toStdString(), c.bytes);
+        const auto before = cellBytes(canvas());
+        ASSERT_TRUE(withModal(chooseFile(file("bad.bmp")), [] { Form1->N12->trigger(); }));
+        EXPECT_EQ(cellBytes(canvas()), before);
+        EXPECT_EQ(messages.size(), 1u);
+        for (const auto& [caption, text] : messages) {
+            EXPECT_EQ(caption, "Gryt");
+            EXPECT_FALSE(text.isEmpty());
+        }
+    }
+}
+
+TEST_F(BitmapTest, ABitmapThatIsAPipeIsReportedWithoutWaiting) {
+    start();
+    const Fifo fifo(file("pipe.bmp").toStdString());
+    const auto before = cellBytes(canvas());
+    EXPECT_TRUE(fifo.runsWithoutBlocking([&] {
+        ASSERT_TRUE(withModal(chooseFile(file("pipe.bmp")), [] { Form1->N12->trigger(); }));
+    })) << "loading waited on the pipe";
+    EXPECT_EQ(cellBytes(canvas()), before);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("not a regular file")));
+    EXPECT_FALSE(canvas()->getAutoMove());
+    EXPECT_TRUE(Form1->isIdleStepping());
+}
+
+TEST_F(BitmapTest, OtherPictureFormatsStillLoad) {
+    start();
+    canvas()->setBackgroundColor(6, 0x345678, false);
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(rgbOf(0x345678));
+    ASSERT_TRUE(image.save(file("picture.png"), "PNG"));
+    ASSERT_TRUE(withModal(chooseFile(file("picture.png")), [] { Form1->N13->trigger(); }));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(canvas()->getPixel(2, 1, DrawBackground), 0x60);
 }
