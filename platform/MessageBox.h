@@ -7,9 +7,16 @@ class QWidget;
 namespace platform {
 
 /// A modal message box with one OK button. detail, when given, is shown under the main text
-/// (the file's name and the system's reason, say). While a test hook is set, only the hook runs.
+/// (the file's name and the system's reason, say). While messages go to standard error, they
+/// are written there instead; while a test hook is set, only the hook runs.
 void showMessage(QWidget* parent, const QString& caption, const QString& text,
                  const QString& detail = QString());
+
+/// Sends every later message to standard error instead of a box: when the program ends
+/// because it was asked to from outside, nobody may be there to answer a box, and a box
+/// would keep the session from ending.
+void setMessagesToStandardError(bool on);
+bool messagesGoToStandardError();
 
 /// Routes showMessage to hook instead of a box, so that tests never block; nullptr restores.
 void setMessageHookForTests(

@@ -24,6 +24,7 @@ AppTest::AppTest() {
 
 AppTest::~AppTest() {
     quit();
+    platform::setMessagesToStandardError(false); // a test may have closed as on a signal
     platform::setMessageHookForTests(nullptr);
     platform::setOpenDocumentHookForTests(nullptr);
 }

@@ -2,6 +2,8 @@
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/Fifo.h"
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -159,6 +162,25 @@ TEST_F(StartUpTest, FailuresAtCloseAreShownAndTheWindowStillCloses) {
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
     EXPECT_EQ(messages[1].first, "Gryt");
     EXPECT_TRUE(messages[1].second.contains("Gryt4.ini")) << messages[1].second.toStdString();
+}
+
+// A close asked for by a signal (logout, kill) has nobody to answer a box: failures go to
+// standard error, and the program still ends.
+TEST_F(StartUpTest, FailuresAtACloseBySignalGoToStandardError) {
+    ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt"));
+    ASSERT_TRUE(QDir(programDir()).mkdir("Gryt4.ini"));
+    start();
+    platform::closeOnQuitSignals(Form1);
+    bool closed = false;
+    QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
+    testing::internal::CaptureStderr();
+    std::raise(SIGTERM);
+    const bool ended = waitUntil([&] { return closed; });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(messages.empty()) << messages.size() << " boxes";
+    EXPECT_NE(err.find("Gryt: Cannot save"), std::string::npos) << err;
+    EXPECT_NE(err.find("Gryt4.ini"), std::string::npos) << err;
 }
 
 TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaultsAndIsLeftAlone) {

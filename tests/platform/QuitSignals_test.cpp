@@ -1,7 +1,10 @@
+#include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -10,30 +13,78 @@ namespace {
 class CloseCounter : public QWidget {
   public:
     int closes = 0;
+    QString message; // shown from the close handler when set
 
   protected:
     void closeEvent(QCloseEvent* event) override {
         ++closes;
+        if (!message.isEmpty()) platform::showMessage(this, "Gryt", message, "detail");
         event->accept();
     }
 };
 
+int argc = 1;
+char name[] = "quit_signals_test";
+char* argv[] = {name, nullptr};
+
+void waitForClose(const CloseCounter& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (window.closes == 0 && clock.elapsed() < 5000)
+        QApplication::processEvents();
+}
+
 TEST(QuitSignals, TerminationClosesTheWindowLikeTheUser) {
-    int argc = 1;
-    char name[] = "quit_signals_test";
-    char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     CloseCounter window;
     window.show();
     platform::closeOnQuitSignals(&window);
 
     std::raise(SIGTERM); // would end the process here without the handler
-    QElapsedTimer clock;
-    clock.start();
-    while (window.closes == 0 && clock.elapsed() < 5000)
-        QApplication::processEvents();
+    waitForClose(window);
     EXPECT_EQ(window.closes, 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Nobody may be there to answer a box when the session ends: it would wait for ever.
+TEST(QuitSignals, MessagesOfASignalledCloseGoToStandardErrorNotToBoxes) {
+    QApplication app(argc, argv);
+    CloseCounter window;
+    window.message = "Cannot save";
+    window.show();
+    platform::closeOnQuitSignals(&window);
+    int boxes = 0;
+    QTimer answer; // answers a box that should not be there, so that the test ends
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    answer.start(500);
+
+    testing::internal::CaptureStderr();
+    std::raise(SIGHUP);
+    waitForClose(window);
+    const std::string err = testing::internal::GetCapturedStderr();
+    platform::setMessagesToStandardError(false);
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_NE(err.find("Gryt: Cannot save (detail)"), std::string::npos) << err;
+}
+
+TEST(QuitSignalsDeathTest, ASecondSignalWhileTheFirstIsStuckEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QApplication app(argc, argv);
+            CloseCounter window;
+            platform::closeOnQuitSignals(&window);
+            std::raise(SIGTERM); // no event loop runs to handle it
+            std::raise(SIGTERM);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 } // namespace
