@@ -14,7 +14,9 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
 #include <cstdlib>
 
 TForm1* Form1 = nullptr;
@@ -283,13 +285,45 @@ QSize TForm1::getClientSize() const {
     return QSize(width(), height() - menuBarHeight());
 }
 
+QSize TForm1::clientLimit() const {
+    const QScreen* s = screen();
+    if (!s) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The frame is known once the window manager has framed the window; until then it counts
+    // as nothing, and the limit is taken again when it becomes known (moveEvent).
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize limit = s->availableGeometry().size() - frame - QSize(0, menuBarHeight());
+    return limit.expandedTo(QSize(1, 1));
+}
+
 void TForm1::setClientSize(int width, int height) {
-    const QSize outer(width, height + menuBarHeight());
+    requestedClient = QSize(width, height);
+    appliedLimit = clientLimit();
+    const QSize client = requestedClient.boundedTo(appliedLimit);
+    const QSize outer(client.width(), client.height() + menuBarHeight());
     if (sizeable) {
         resize(outer);
     } else {
         setFixedSize(outer);
     }
+    if (client == requestedClient || !isVisible()) return;
+    // A window as large as the screen area is moved into it, frame included.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const QSize frame = outer + (frameGeometry().size() - geometry().size());
+    const QPoint at = frameGeometry().topLeft();
+    const QPoint inside(
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    if (inside != at) move(inside);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Framed for the first time, or moved to another screen: a fixed window takes the new
+    // limit. A zoomed window is sized by the user and left alone.
+    if (!sizeable && requestedClient.isValid() && clientLimit() != appliedLimit)
+        setClientSize(requestedClient.width(), requestedClient.height());
 }
 
 void TForm1::setSizeable(bool on) {

@@ -111,6 +111,7 @@ class TForm1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -129,7 +130,12 @@ class TForm1 : public QMainWindow {
     QString askSavePath();
     /// Saves to path and takes it as the world's file; on failure says so and changes nothing.
     bool saveAndName(const QString& path);
+    /// Sizes the area below the menu bar, limited so that the window fits the screen's
+    /// available area; a larger canvas scrolls inside it.
     void setClientSize(int width, int height);
+    /// The largest area below the menu bar that keeps the framed window inside the available
+    /// area of its screen.
+    QSize clientLimit() const;
     void setSizeable(bool on);
     int menuBarHeight() const;
 
@@ -138,6 +144,8 @@ class TForm1 : public QMainWindow {
     QString defaultFile; // programDir + "/Default.gryt"
     bool autoSave = false;
     bool sizeable = false; // resizable frame, only while zoomed
+    QSize requestedClient; // the last client size asked for, before the screen's limit
+    QSize appliedLimit;    // the limit that requestedClient was last cut to
     bool closeHandled = false;
     QAction* zoomItems[4] = {};
     IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty

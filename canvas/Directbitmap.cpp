@@ -99,7 +99,8 @@ void TDirectBitmap::stretchBlitTo(QPainter* dc, int x, int y, int w, int h, cons
 
 // Translates the cells into RGB32 through the colour table, each cell replicated over the
 // device pixels it covers, and draws that 1:1. This beats any scaled drawImage of an indexed
-// image by far, and the cells stay crisp at every zoom and device pixel ratio.
+// image by far, and the cells stay crisp at every zoom and device pixel ratio. Only the exposed
+// part is converted, so the buffer is the size of what is shown, never of the whole world.
 void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& exposed) {
     const QRect area = exposed.isNull() ? target : target.intersected(exposed);
     if (area.isEmpty()) return;
@@ -124,11 +125,31 @@ void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& expos
         frame = QImage(aw, ah, QImage::Format_RGB32);
     if (frame.isNull()) return;
     frame.setDevicePixelRatio(1.0); // written in device pixels; the ratio is set for drawing
+    convert(frame.bits(), frame.bytesPerLine(), tx, ty, tw, th, ax0, ay0, ax1, ay1);
 
+    frame.setDevicePixelRatio(dpr);
+    dc->save();
+    dc->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    dc->drawImage(QPointF(ax0 / dpr, ay0 / dpr), frame);
+    dc->restore();
+}
+
+void TDirectBitmap::drawInto(QImage& picture, const QRect& target) const {
+    if (!bits || target.isEmpty() || picture.format() != QImage::Format_RGB32) return;
+    const QRect area = target.intersected(picture.rect());
+    if (area.isEmpty()) return;
+    convert(picture.bits() + area.top() * picture.bytesPerLine() + area.left() * sizeof(QRgb),
+            picture.bytesPerLine(), target.left(), target.top(), target.width(), target.height(),
+            area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
+void TDirectBitmap::convert(uchar* out, qsizetype stride, int tx, int ty, int tw, int th, int x0,
+                            int y0, int x1, int y1) const {
+    const int aw = x1 - x0;
     // Runs of device columns that show the same cell column.
     runColumn.clear();
     runLength.clear();
-    for (int X = ax0; X < ax1; ++X) {
+    for (int X = x0; X < x1; ++X) {
         const int column = static_cast<int>(static_cast<int64_t>(X - tx) * width / tw);
         if (!runColumn.empty() && runColumn.back() == column)
             ++runLength.back();
@@ -152,15 +173,13 @@ void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& expos
             if (runLen[r] != blockWidth) blockWidth = 0;
     }
 
-    uchar* out = frame.bits();
-    const qsizetype stride = frame.bytesPerLine();
     int previousRow = -1;
-    for (int Y = ay0; Y < ay1; ++Y) {
+    for (int Y = y0; Y < y1; ++Y) {
         const int row = static_cast<int>(static_cast<int64_t>(Y - ty) * height / th);
-        QRgb* line = reinterpret_cast<QRgb*>(out + (Y - ay0) * stride);
+        QRgb* line = reinterpret_cast<QRgb*>(out + (Y - y0) * stride);
         if (row == previousRow) {
             // Same cell row as the line above: a plain copy.
-            std::memcpy(line, out + (Y - ay0 - 1) * stride, static_cast<size_t>(aw) * sizeof(QRgb));
+            std::memcpy(line, out + (Y - y0 - 1) * stride, static_cast<size_t>(aw) * sizeof(QRgb));
             continue;
         }
         previousRow = row;
@@ -184,10 +203,4 @@ void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& expos
             }
         }
     }
-
-    frame.setDevicePixelRatio(dpr);
-    dc->save();
-    dc->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    dc->drawImage(QPointF(ax0 / dpr, ay0 / dpr), frame);
-    dc->restore();
 }

@@ -34,6 +34,10 @@ class TDirectBitmap {
     /// Draws the whole image stretched over the rectangle x, y, w, h, each cell a crisp
     /// block, never smoothed. Only the part inside exposed is drawn when exposed is not null.
     void stretchBlitTo(QPainter* dc, int x, int y, int w, int h, const QRect& exposed = QRect());
+    /// Writes the image stretched over target straight into picture (RGB32), clipped to the
+    /// picture, each cell a crisp block; no intermediate buffer, so a picture of the whole
+    /// zoomed world costs its own memory only. Nothing without an image.
+    void drawInto(QImage& picture, const QRect& target) const;
 
     bool hasImage() const { return bits != nullptr; }
     uint8_t* getBits() const { return bits; }
@@ -42,9 +46,15 @@ class TDirectBitmap {
     /// The indexed image over the pixel memory (null without an image). Never copy it to
     /// write into it: a copy that is written detaches from the cells.
     const QImage& image() const { return bitmapHandle; }
+    /// The size of the conversion buffer kept for painting: that of the last painted area.
+    QSize bufferSize() const { return frame.size(); }
 
   private:
     void render(QPainter* dc, const QRect& target, const QRect& exposed);
+    /// Fills out (RGB32 rows of stride bytes) with the device pixels [x0, x1) x [y0, y1) of the
+    /// image stretched over the device rectangle tx, ty, tw, th.
+    void convert(uchar* out, qsizetype stride, int tx, int ty, int tw, int th, int x0, int y0,
+                 int x1, int y1) const;
 
     QImage bitmapHandle;                    // Format_Indexed8 over pixelMemory; null: no image
     std::unique_ptr<uint8_t[]> pixelMemory; // the cells; lives exactly as long as the image
@@ -57,6 +67,6 @@ class TDirectBitmap {
     // painted, reused so that a paint allocates nothing.
     QRgb lut[256] = {};
     QImage frame;
-    std::vector<int> runColumn; // source column of each run of equal device columns
-    std::vector<int> runLength;
+    mutable std::vector<int> runColumn; // source column of each run of equal device columns
+    mutable std::vector<int> runLength;
 };

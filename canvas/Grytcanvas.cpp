@@ -75,7 +75,7 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
         rate = s->refreshRate();
     frameInterval = std::max(4, static_cast<int>(1000 / rate));
     frameTimer.setSingleShot(true);
-    connect(&frameTimer, &QTimer::timeout, this, [this] { update(); });
+    connect(&frameTimer, &QTimer::timeout, this, [this] { updateShown(); });
 }
 
 TGrytCanvas::~TGrytCanvas() {
@@ -314,12 +314,11 @@ bool TGrytCanvas::save(const QString& path) {
 QImage TGrytCanvas::picture() const {
     QImage pic(width(), height(), QImage::Format_RGB32);
     if (pic.isNull()) return pic;
-    pic.fill(Qt::black);
-    QPainter painter(&pic);
-    if (AllowZoom)
-        worldImage->stretchBlitTo(&painter, 0, 0, width(), height());
-    else
-        worldImage->blitTo(&painter, 0, 0);
+    const QRect target = AllowZoom || !worldImage->hasImage()
+                             ? rect()
+                             : QRect(0, 0, worldImage->getWidth(), worldImage->getHeight());
+    if (!worldImage->hasImage() || !target.contains(pic.rect())) pic.fill(Qt::black);
+    worldImage->drawInto(pic, target);
     return pic;
 }
 
@@ -357,11 +356,17 @@ void TGrytCanvas::Paint(const QRect& exposed) {
     sinceLastPaint.restart();
 }
 
+void TGrytCanvas::updateShown() {
+    // A big world in a scroll area shows a small part of itself: only that part is redrawn.
+    const QRect shown = visibleRegion().boundingRect();
+    if (!shown.isEmpty()) update(shown);
+}
+
 void TGrytCanvas::requestFrame() {
     if (frameTimer.isActive()) return; // a repaint is already on its way
     const qint64 since = sinceLastPaint.isValid() ? sinceLastPaint.elapsed() : frameInterval;
     if (since >= frameInterval)
-        update();
+        updateShown();
     else
         frameTimer.start(static_cast<int>(frameInterval - since));
 }
@@ -413,7 +418,7 @@ void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     // While steps run they apply colours themselves; a still world needs the drag to do it.
     if (static_cast<uint32_t>(platform::timeGetTime() - lastStepTime) > 100 && colorsDirty)
         initColor();
-    update(); // a drag shows at once, however slowly the world steps
+    updateShown(); // a drag shows at once, however slowly the world steps
 }
 
 void TGrytCanvas::strokeTo(int x, int y) {

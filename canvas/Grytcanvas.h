@@ -187,6 +187,8 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void strokeTo(int x, int y);
     /// A repaint for a step, at most one per display refresh; the last state is always shown.
     void requestFrame();
+    /// A repaint of the part of the control that can be seen.
+    void updateShown();
 
     int laidOutWidth = 0;
     int laidOutHeight = 0;

@@ -4,8 +4,10 @@
 #include "tests/support/TempDir.h"
 #include <QClipboard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <cstring>
 #include <functional>
+#include <string>
 
 using namespace canvastest;
 
@@ -353,6 +355,104 @@ TEST(CanvasFiles, CopyPutsThePictureAtTheCurrentZoomOnTheClipboard) {
         EXPECT_EQ(QColor(copied.pixel(0, 0)), QColor(0x80, 0x80, 0x80)) << zoom;
         EXPECT_EQ(QColor(copied.pixel(zoom - 1, zoom - 1)), QColor(0x80, 0x80, 0x80)) << zoom;
         EXPECT_EQ(QColor(copied.pixel(zoom * 2, zoom * 150)), QColor(Qt::black)) << zoom;
+    }
+}
+
+} // namespace
+
+// --- What a scrolled view shows ------------------------------------------------------------
+
+namespace {
+
+// A world larger than its window, as the main window shows one: a scroll area that never
+// resizes the canvas.
+struct ScrolledView {
+    QScrollArea area;
+    TGrytCanvas* canvas = new TGrytCanvas;
+
+    ScrolledView(int w, int h, int zoom, QSize window) {
+        area.setWidgetResizable(false);
+        area.setFrameShape(QFrame::NoFrame);
+        canvas->resize(w, h);
+        canvas->initSize(w, h);
+        if (zoom > 1) {
+            canvas->setAllowZoom(true);
+            canvas->resize(w * zoom, h * zoom);
+        }
+        area.setWidget(canvas);
+        area.resize(window);
+    }
+    void show() {
+        area.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&area));
+    }
+    QRect viewport() const { return area.viewport()->geometry(); }
+    // What the window was given to show inside the viewport.
+    QImage shown() const { return shownImage(const_cast<QScrollArea*>(&area)).copy(viewport()); }
+    // The whole picture (which is what gryt-cli render makes) cut to the scrolled view.
+    QImage expected() const {
+        const QPoint offset = -canvas->pos();
+        return canvas->picture().copy(QRect(offset, viewport().size()));
+    }
+    bool showsItsView() const { return shown() == expected(); }
+};
+
+// Every change that alters what the view should show is painted, and only the viewport's worth
+// of pixels is ever converted, however large the zoomed world.
+TEST(CanvasView, AScrolledViewShowsExactlyItsCellsAfterEveryChange) {
+    for (const int zoom : {1, 8}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        ScrolledView view(240, 260, zoom, QSize(150, 110));
+        TGrytCanvas& canvas = *view.canvas;
+        canvas.setSpeed(0);
+        // Falling grains near the top, and distinct colours in the background halves.
+        fillWorld(canvas, 0);
+        for (int y = 0; y < 260; ++y)
+            for (int x = 0; x < 240; ++x)
+                canvas.setPixel(x, y, (x / 3 + y / 5) % 16, DrawBackground);
+        for (int y = 4; y < 14; ++y)
+            for (int x = 8; x < 40; x += 2)
+                canvas.addGryt(12, x, y);
+        view.show();
+        const auto scrollTo = [&](int x, int y) {
+            view.area.horizontalScrollBar()->setValue(x);
+            view.area.verticalScrollBar()->setValue(y);
+        };
+        const struct {
+            const char* name;
+            std::function<void()> change;
+        } changes[] = {
+            {"first paint", [] {}},
+            {"scroll", [&] { scrollTo(zoom * 5 + 3, zoom * 2 + 1); }},
+            {"steps",
+             [&] {
+                 for (int i = 0; i < 3; ++i)
+                     canvas.move1step();
+             }},
+            {"colour", [&] { canvas.setBackgroundColor(2, 0x2080F0, true); }},
+            {"scroll back and forth",
+             [&] {
+                 scrollTo(0, 0);
+                 scrollTo(zoom * 7, zoom * 9);
+             }},
+            {"step while scrolling",
+             [&] {
+                 canvas.move1step();
+                 scrollTo(zoom * 6, zoom * 3);
+             }},
+        };
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.name);
+            const QImage before = view.expected();
+            c.change();
+            if (std::strcmp(c.name, "first paint") != 0) {
+                EXPECT_NE(view.expected(), before) << "the change must alter the view";
+            }
+            EXPECT_TRUE(pumpUntil([&] { return view.showsItsView(); }, 2000));
+            const QSize buffer = canvas.image().bufferSize();
+            EXPECT_LE(buffer.width(), view.viewport().width());
+            EXPECT_LE(buffer.height(), view.viewport().height());
+        }
     }
 }
 
