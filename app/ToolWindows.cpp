@@ -1,4 +1,5 @@
 #include "app/ToolWindows.h"
+#include "app/FramePlacer.h"
 #include "tools/Color.h"
 #include "tools/Grytset.h"
 #include "tools/Moveset.h"
@@ -6,8 +7,8 @@
 #include "tools/Unit4.h"
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
+#include <climits>
 
 namespace toolWindows {
 
@@ -20,14 +21,6 @@ template <class T> void make(T*& global) {
 template <class T> void unmake(T*& global) {
     delete global;
     global = nullptr;
-}
-
-// The outer size of a window, frame included. The frame is known only once the window has
-// its platform window, so make that first (showing it would make it anyway).
-QSize outerSize(QWidget* window) {
-    window->winId();
-    const QWindow* handle = window->windowHandle();
-    return handle ? window->size().grownBy(handle->frameMargins()) : window->size();
 }
 
 } // namespace
@@ -56,31 +49,41 @@ void refreshAll() {
     if (frmColor) frmColor->refreshView();
 }
 
+QPoint drawingToolPlace(const QRect& main, const QSize& outer) {
+    return {std::max(0, main.left() - outer.width()), main.top()};
+}
+
+QPoint grytSettingPlace(const QRect& main, const QSize& outer, int screenRight) {
+    return {std::min(main.left() + main.width(), screenRight - outer.width()), main.top()};
+}
+
+QPoint settingPlace(const QRect& main, const QSize& outer) {
+    return {std::max(0, main.left() - 32), std::max(0, main.top() - outer.height())};
+}
+
 void showDrawingTool(const QWidget* main) {
     if (!frmTool || frmTool->isVisible()) return;
     const QRect m = main->frameGeometry();
-    frmTool->move(std::max(0, m.left() - outerSize(frmTool).width()), m.top());
-    frmTool->show();
+    FramePlacer::of(frmTool)->placeAndShow(
+        main, [m](const QSize& outer) { return drawingToolPlace(m, outer); });
 }
 
 void showGrytSetting(const QWidget* main) {
     if (!frmGrytSetting || frmGrytSetting->isVisible()) return;
     const QRect m = main->frameGeometry();
-    int left = m.left() + m.width();
-    if (const QScreen* s = main->screen()) {
-        const int screenRight = s->geometry().x() + s->geometry().width();
-        left = std::min(left, screenRight - outerSize(frmGrytSetting).width());
-    }
-    frmGrytSetting->move(left, m.top());
-    frmGrytSetting->show();
+    const QScreen* s = main->screen();
+    const int screenRight = s ? s->geometry().x() + s->geometry().width() : INT_MAX;
+    FramePlacer::of(frmGrytSetting)->placeAndShow(main, [m, screenRight](const QSize& outer) {
+        return grytSettingPlace(m, outer, screenRight);
+    });
 }
 
 void showSetting(const QWidget* main) {
     if (!frmSetting || frmSetting->isVisible()) return;
     const QRect m = main->frameGeometry();
-    frmSetting->move(std::max(0, m.left() - 32),
-                     std::max(0, m.top() - outerSize(frmSetting).height()));
-    frmSetting->show();
+    FramePlacer::of(frmSetting)->placeAndShow(main, [m](const QSize& outer) {
+        return settingPlace(m, outer);
+    });
 }
 
 void showColor() {

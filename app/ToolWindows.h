@@ -1,5 +1,8 @@
 #pragma once
 
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 /// The five tool windows as the main window sees them.
@@ -13,8 +16,17 @@ void destroy();
 /// Calls every tool window's refreshView, in creation order, hidden ones included.
 void refreshAll();
 
+/// Where the view commands put a tool window's outer frame, from the main window's outer frame
+/// `main` and the tool window's outer size: just left of the main window, at least at 0...
+QPoint drawingToolPlace(const QRect& main, const QSize& outer);
+/// ...just right of it, but not past the screen's right edge...
+QPoint grytSettingPlace(const QRect& main, const QSize& outer, int screenRight);
+/// ...and just above it, 32 pixels further left, at least at 0 both ways.
+QPoint settingPlace(const QRect& main, const QSize& outer);
+
 /// The view commands. The first three do nothing while their window is visible; otherwise
-/// they place it beside the main window and show it. `main` is the main window.
+/// they place it beside the main window by its outer frame (also on its first showing, while
+/// its frame is not known yet) and show it. `main` is the main window.
 void showDrawingTool(const QWidget* main);
 void showGrytSetting(const QWidget* main);
 void showSetting(const QWidget* main);

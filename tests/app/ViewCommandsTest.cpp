@@ -1,4 +1,5 @@
 // Zoom, the tool-window commands with their placement, help and About.
+#include "app/ToolWindows.h"
 #include "app/Unit1.h"
 #include "app/Unit3.h"
 #include "canvas/Grytcanvas.h"
@@ -157,6 +158,72 @@ TEST_F(ToolPlacementTest, ToolWindowsArePlacedBesideTheMainWindow) {
     EXPECT_TRUE(frmGrytSetting->isVisible());
     EXPECT_EQ(frmGrytSetting->frameGeometry().right() + 1, screenRight);
     EXPECT_EQ(frmGrytSetting->y(), 300);
+}
+
+TEST(ToolPlacementRules, PlaceTheOuterFrames) {
+    // Frames as openbox draws them: a 20-pixel title bar and 1-pixel borders around the
+    // drawing tool (128 by 261), the grain kinds (194 by 336) and the settings (162 by 305).
+    const QMargins m(1, 20, 1, 1);
+    const QSize tool = QSize(128, 261).grownBy(m), kinds = QSize(194, 336).grownBy(m),
+                settings = QSize(162, 305).grownBy(m);
+    const QRect main(519, 362, 242, 300), topRight(1099, 40, 242, 300), left(20, 400, 242, 300);
+    struct Case {
+        const char* what;
+        QPoint place, expected;
+    };
+    using namespace toolWindows;
+    const Case cases[] = {
+        {"drawing tool just left", drawingToolPlace(main, tool), {389, 362}},
+        {"drawing tool at the screen's left", drawingToolPlace(left, tool), {0, 400}},
+        {"grain kinds just right", grytSettingPlace(main, kinds, 1280), {761, 362}},
+        {"grain kinds at the screen's right", grytSettingPlace(topRight, kinds, 1280), {1084, 40}},
+        {"settings just above", settingPlace(main, settings), {487, 36}},
+        {"settings at the screen's top", settingPlace(topRight, settings), {1067, 0}},
+        {"settings at the screen's left", settingPlace(left, settings), {0, 74}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.place, c.expected) << c.what;
+}
+
+TEST_F(ToolPlacementTest, FirstOpeningLandsWhereLaterOnesDo) {
+    // The offscreen platform gives windows a frame too. (What a window manager does before it
+    // has framed a window is checked under X11 by tool_placement_x11_test.)
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->move(300, 500);
+    ASSERT_TRUE(waitUntil([] { return Form1->frameGeometry().topLeft() == QPoint(300, 500); }));
+    const QRect main = Form1->frameGeometry();
+    ASSERT_NE(main, Form1->geometry()); // framed
+
+    // Where each frame belongs beside that main window (none of the limits apply).
+    using Expected = QPoint (*)(const QRect& main, const QSize& frame);
+    const struct {
+        QAction* item;
+        QWidget* window;
+        Expected expected;
+    } cases[] = {
+        {Form1->N8, frmTool,
+         [](const QRect& m, const QSize& f) { return QPoint(m.left() - f.width(), m.top()); }},
+        {Form1->N7, frmGrytSetting,
+         [](const QRect& m, const QSize&) { return QPoint(m.right() + 1, m.top()); }},
+        {Form1->N9, frmSetting,
+         [](const QRect& m, const QSize& f) {
+             return QPoint(m.left() - 32, m.top() - f.height());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        QRect frames[2];
+        for (QRect& frame : frames) {
+            c.item->trigger();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+            QTest::qWait(50); // any late correction of the place
+            frame = c.window->frameGeometry();
+            c.window->close();
+        }
+        EXPECT_EQ(frames[0], frames[1]);
+        EXPECT_NE(frames[0].size(), c.window->size()); // placed by the frame, not the client
+        EXPECT_EQ(frames[0].topLeft(), c.expected(main, frames[0].size()));
+    }
 }
 
 TEST_F(ToolPlacementTest, AVisibleToolWindowStaysWhereItIs) {
