@@ -1,7 +1,7 @@
 #include "app/FramePlacer.h"
 #include <QEvent>
-#include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 FramePlacer::FramePlacer(QWidget* window) : QObject(window), window(window) {
     window->installEventFilter(this);
@@ -13,9 +13,12 @@ FramePlacer* FramePlacer::of(QWidget* window) {
 }
 
 QMargins FramePlacer::frameMargins(const QWidget* window) {
-    const QRect frame = window->frameGeometry(), client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    // Ask the platform window: the widget's own frame geometry is a cache that may still be
+    // empty, or hold a passing value, while the window manager reparents the window.
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible()) return {};
+    const QMargins m = handle->frameMargins();
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 ? m : QMargins();
 }
 
 void FramePlacer::placeAndShow(const QWidget* framed, Rule rule) {
@@ -38,12 +41,8 @@ bool FramePlacer::eventFilter(QObject* watched, QEvent* event) {
         pending = nullptr;
     } else if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
                window->isVisible()) {
-        // While the window manager reparents a window, Qt may report a passing geometry that
-        // gives no sensible margins; only a real frame counts.
         const QMargins margins = frameMargins(window);
-        const bool framed = !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 &&
-                            margins.right() >= 0 && margins.bottom() >= 0;
-        if (framed) {
+        if (!margins.isNull()) {
             known = margins;
             // Only the first report of the frame after showing corrects the place; later
             // moves are the user's.

@@ -31,7 +31,8 @@ class FramePlacer : public QObject {
     /// frame of `framed`, a window already shown, stands in for it.
     void placeAndShow(const QWidget* framed, Rule rule);
 
-    /// A shown window's frame margins; zero where there is no frame or it is not known yet.
+    /// A shown window's frame margins; zero while hidden, without a frame or before the window
+    /// manager has told them.
     static QMargins frameMargins(const QWidget* window);
 
   protected:
