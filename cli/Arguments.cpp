@@ -101,7 +101,8 @@ const char* helpText() {
            "  --help                    Show this text.\n"
            "\n"
            "Every run starts the random generator afresh, so the same command always gives\n"
-           "the same bytes. Output files are written only when the command succeeds.\n"
+           "the same bytes. Output files are written only when the command succeeds, and\n"
+           "only to a new name or over a regular file.\n"
            "\n"
            "Exit status: 0 on success, 2 on a bad argument or a file that cannot be read,\n"
            "is refused or cannot be written (with a one-line reason on standard error).\n";

@@ -5,6 +5,7 @@
 #include "cli/WorldInfo.h"
 #include "core/HeadlessWorld.h"
 #include <cstdio>
+#include <filesystem>
 #include <new>
 
 namespace {
@@ -21,6 +22,15 @@ std::string oneLine(std::string text) {
 int fail(const std::string& message) {
     std::fprintf(stderr, "gryt-cli: %s\n", oneLine(message).c_str());
     return kFailure;
+}
+
+// Output goes through a temporary file renamed over the target, which would put a plain file
+// in the place of a device or a pipe; only a regular file or a new name may be the target.
+bool isReplaceable(const std::string& path) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    return type == std::filesystem::file_type::regular ||
+           type == std::filesystem::file_type::not_found || ec;
 }
 
 std::string reason(const GrytAdmin& core) {
@@ -98,6 +108,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.error.empty()) return fail(parsed.error);
     const CliCommand& cmd = parsed.command;
+    if (!cmd.output.empty() && !isReplaceable(cmd.output))
+        return fail("cannot write '" + cmd.output + "': not a regular file");
     try {
         switch (cmd.kind) {
         case CliCommand::Kind::Help:

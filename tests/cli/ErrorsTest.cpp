@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,6 +81,28 @@ TEST_F(CliErrors, UnwritableOutput) {
     expectRefused({"run", good, "5", noFolder}, noFolder);
     expectRefused({"render", good, noFolder}, noFolder);
     expectRefused({"gif", good, "5", noFolder}, noFolder);
+}
+
+TEST_F(CliErrors, TargetThatIsNotARegularFileStaysAsItWas) {
+    // Replacing a pipe (or a device) by renaming a temporary file over it would destroy it.
+    const std::string pipe = dir.file("out/pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::vector<std::string> commands[] = {{"new", "64", "64", pipe},
+                                                 {"run", good, "1", pipe},
+                                                 {"render", good, pipe},
+                                                 {"gif", good, "1", pipe},
+                                                 {"gif", good, "1", dir.file("out")}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("'" + args.back() + "': not a regular file"), std::string::npos)
+            << r.err;
+        struct stat st {};
+        ASSERT_EQ(stat(pipe.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_EQ(outFolder(), std::vector<std::string>{"pipe"});
+    }
 }
 
 TEST_F(CliErrors, AnimationWiderThanAGifCanHold) {
