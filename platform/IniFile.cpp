@@ -41,12 +41,12 @@ QString valueOf(const QByteArray& line) {
 
 IniFile::IniFile(const QString& path) : path(path) {
     std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!readRegularFile(QFile::encodeName(path).toStdString(), maxSize, bytes, reason)) {
+    std::string why;
+    if (!readRegularFile(QFile::encodeName(path).toStdString(), maxSize, bytes, why)) {
         // A missing file is an empty one; anything else there must not be overwritten.
-        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        if (QFileInfo::exists(path)) {
             unreadable = true;
-            error = QString::fromLocal8Bit(reason);
+            reason = QString::fromLocal8Bit(why);
         }
         return;
     }
@@ -179,8 +179,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 
 bool IniFile::save() {
     if (unreadable) {
-        error = QStringLiteral("The file %1 could not be read (%2), so it is not overwritten.")
-                    .arg(path, error);
+        // The caller names the file; say why it is left alone.
+        error = QStringLiteral("it could not be read (%1), so it is not overwritten").arg(reason);
         return false;
     }
     QSaveFile file(path);

@@ -49,5 +49,6 @@ class IniFile {
     QByteArray byteOrderMark; // kept as found at the start of the file
     std::vector<Line> lines;
     bool unreadable = false; // the file exists but could not be read
+    QString reason;          // why it could not be read
     QString error;
 };
