@@ -1,8 +1,10 @@
 #include "platform/MessageBox.h"
 #include <QMessageBox>
+#include <QPointer>
 #include <atomic>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -13,15 +15,21 @@ Hook& messageHook() {
     return hook;
 }
 std::atomic<bool> toStandardError{false};
+// Boxes being shown, innermost last: a box may show while another waits.
+std::vector<QPointer<QMessageBox>> openBoxes;
+
+void report(const QString& caption, const QString& text, const QString& detail) {
+    QString line = caption + QStringLiteral(": ") + text;
+    if (!detail.isEmpty()) line += QStringLiteral(" (") + detail + QStringLiteral(")");
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
 } // namespace
 
 void showMessage(QWidget* parent, const QString& caption, const QString& text,
                  const QString& detail) {
     if (toStandardError) {
-        QString line = caption + QStringLiteral(": ") + text;
-        if (!detail.isEmpty()) line += QStringLiteral(" (") + detail + QStringLiteral(")");
-        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        report(caption, text, detail);
         return;
     }
     if (const auto& hook = messageHook()) {
@@ -30,11 +38,20 @@ void showMessage(QWidget* parent, const QString& caption, const QString& text,
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     if (!detail.isEmpty()) box.setInformativeText(detail);
+    openBoxes.emplace_back(&box);
     box.exec();
+    openBoxes.pop_back();
 }
 
 void setMessagesToStandardError(bool on) {
     toStandardError = on;
+    if (!on) return;
+    // Boxes already up would keep waiting for an answer: give it, and say what they said.
+    for (const QPointer<QMessageBox>& box : openBoxes) {
+        if (!box || !box->isVisible()) continue;
+        report(box->windowTitle(), box->text(), box->informativeText());
+        box->done(QMessageBox::Ok);
+    }
 }
 
 bool messagesGoToStandardError() {

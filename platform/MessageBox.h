@@ -12,9 +12,10 @@ namespace platform {
 void showMessage(QWidget* parent, const QString& caption, const QString& text,
                  const QString& detail = QString());
 
-/// Sends every later message to standard error instead of a box: when the program ends
-/// because it was asked to from outside, nobody may be there to answer a box, and a box
-/// would keep the session from ending.
+/// Sends every later message to standard error instead of a box, and answers the boxes
+/// already shown (their text goes to standard error too): when the program ends because it
+/// was asked to from outside, nobody may be there to answer a box, and a box would keep the
+/// session from ending.
 void setMessagesToStandardError(bool on);
 bool messagesGoToStandardError();
 

@@ -73,6 +73,46 @@ TEST(QuitSignals, MessagesOfASignalledCloseGoToStandardErrorNotToBoxes) {
     EXPECT_NE(err.find("Gryt: Cannot save (detail)"), std::string::npos) << err;
 }
 
+// The user closed, a failure box came up, nobody answered it, and then the session ends.
+TEST(QuitSignals, ASignalAnswersABoxLeftOpenByTheUsersClose) {
+    QApplication app(argc, argv);
+    CloseCounter window;
+    window.message = "Cannot save";
+    window.show();
+    platform::closeOnQuitSignals(&window);
+    bool signalled = false;
+    int answeredByTest = 0;
+    QElapsedTimer clock;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (!signalled) {
+            signalled = true;
+            clock.start();
+            std::raise(SIGTERM);
+        } else if (clock.elapsed() > 3000) {
+            ++answeredByTest; // so that the test ends
+            box->accept();
+        }
+    });
+    poll.start(20);
+
+    testing::internal::CaptureStderr();
+    QTimer::singleShot(0, &window, [&] { window.close(); }); // the user's close
+    QElapsedTimer limit;
+    limit.start();
+    while (window.isVisible() && limit.elapsed() < 10000)
+        QApplication::processEvents();
+    QApplication::processEvents();
+    const std::string err = testing::internal::GetCapturedStderr();
+    platform::setMessagesToStandardError(false);
+    EXPECT_TRUE(signalled);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(answeredByTest, 0);
+    EXPECT_NE(err.find("Gryt: Cannot save (detail)"), std::string::npos) << err;
+}
+
 TEST(QuitSignalsDeathTest, ASecondSignalWhileTheFirstIsStuckEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
