@@ -47,22 +47,58 @@ bool TDirectBitmap::createBmp(int width, int height) {
         // could neither be addressed nor saved.
         errorCode = ENOMEM;
     } else {
-        pixelMemory.reset(new (std::nothrow) uint8_t[static_cast<size_t>(count)]());
+        // Zeroed memory that costs nothing until it is written.
+        pixelMemory = gryt::LargeArray<uint8_t>::make(static_cast<size_t>(count));
         if (!pixelMemory) errorCode = ENOMEM;
     }
-    if (!errorCode) {
-        // The stride is exactly the width, so the rows are the core's cell rows.
-        bitmapHandle = QImage(pixelMemory.get(), width, height, width, QImage::Format_Indexed8);
-        if (bitmapHandle.isNull()) {
-            pixelMemory.reset();
-            errorCode = ENOMEM;
-        }
-    }
+    if (!errorCode && !wrapPixels(true)) errorCode = ENOMEM;
     if (errorCode) {
         platform::showMessage(
             nullptr,
             QStringLiteral("Error no:%1 createBmp(%2,%3)").arg(errorCode).arg(width).arg(height),
             QStringLiteral("ERROR"));
+        return false;
+    }
+    return true;
+}
+
+uint8_t* TDirectBitmap::prepareBmp(int width, int height) {
+    dropPreparedBmp();
+    if (width <= 0 || height <= 0 || !GrytAdmin::sizeFits(width, height)) return nullptr;
+    preparedMemory =
+        gryt::LargeArray<uint8_t>::make(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!preparedMemory) return nullptr;
+    preparedWidth = width;
+    preparedHeight = height;
+    return preparedMemory.get();
+}
+
+bool TDirectBitmap::usePreparedBmp() {
+    if (!preparedMemory) return false;
+    auto memory = std::move(preparedMemory);
+    const int w = preparedWidth, h = preparedHeight;
+    dropPreparedBmp();
+    destroyBmp();
+    width = w;
+    height = h;
+    pixelMemory = std::move(memory);
+    // The core takes these cells whatever happens: they stay, even without an image over them.
+    const bool wrapped = wrapPixels(false);
+    bits = pixelMemory.get();
+    return wrapped;
+}
+
+void TDirectBitmap::dropPreparedBmp() {
+    preparedMemory.reset();
+    preparedWidth = 0;
+    preparedHeight = 0;
+}
+
+bool TDirectBitmap::wrapPixels(bool freeOnFailure) {
+    // The stride is exactly the width, so the rows are the core's cell rows.
+    bitmapHandle = QImage(pixelMemory.get(), width, height, width, QImage::Format_Indexed8);
+    if (bitmapHandle.isNull()) {
+        if (freeOnFailure) pixelMemory.reset();
         return false;
     }
     bits = pixelMemory.get();

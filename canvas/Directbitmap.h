@@ -1,4 +1,5 @@
 #pragma once
+#include "core/LargeArray.h"
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -23,6 +24,15 @@ class TDirectBitmap {
     /// gone). A size that cannot be made (not positive, more than 16,777,216 pixels, or no
     /// memory) shows the error box and leaves no image. True when an image was made.
     bool createBmp(int width, int height);
+    /// Makes the pixel memory of a width x height image aside, leaving the current image as
+    /// it is (a file is read into it before it replaces the world). Null when the size cannot
+    /// be made; no box is shown then, the caller reports.
+    uint8_t* prepareBmp(int width, int height);
+    /// Replaces the image by one over the memory prepareBmp made, as createBmp would (the
+    /// old pixels are gone). False, with no change, when nothing is prepared.
+    bool usePreparedBmp();
+    /// Frees the memory prepareBmp made.
+    void dropPreparedBmp();
     /// Releases the image; the colour table stays.
     void destroyBmp();
     /// Takes the palette's entries as the colour table (kept across re-creations).
@@ -50,14 +60,18 @@ class TDirectBitmap {
     QSize bufferSize() const { return frame.size(); }
 
   private:
+    bool wrapPixels(bool freeOnFailure);
     void render(QPainter* dc, const QRect& target, const QRect& exposed);
     /// Fills out (RGB32 rows of stride bytes) with the device pixels [x0, x1) x [y0, y1) of the
     /// image stretched over the device rectangle tx, ty, tw, th.
     void convert(uchar* out, qsizetype stride, int tx, int ty, int tw, int th, int x0, int y0,
                  int x1, int y1) const;
 
-    QImage bitmapHandle;                    // Format_Indexed8 over pixelMemory; null: no image
-    std::unique_ptr<uint8_t[]> pixelMemory; // the cells; lives exactly as long as the image
+    QImage bitmapHandle;                      // Format_Indexed8 over pixelMemory; null: no image
+    gryt::LargeArray<uint8_t> pixelMemory;    // the cells; lives exactly as long as the image
+    gryt::LargeArray<uint8_t> preparedMemory; // the next image's pixels, while a load reads them
+    int preparedWidth = 0;
+    int preparedHeight = 0;
     uint8_t* bits = nullptr;
     QList<QRgb> colorTable; // empty until the first setColorTable
     int width = 0;

@@ -107,15 +107,24 @@ void TGrytCanvas::init() {
     initSize(getInnerWidth(), getInnerHeight());
 }
 
+uint8_t* TGrytCanvas::prepareCells(int width, int height) {
+    return worldImage->prepareBmp(width, height);
+}
+
 void TGrytCanvas::setSize() {
+    // The loaded cells are already in the prepared image: it replaces the old one.
     const int w = worldCore->getWidth();
     const int h = worldCore->getHeight();
-    worldImage->createBmp(w, h);
+    worldImage->usePreparedBmp();
     initColor();
     worldCore->attachCells(worldImage->getBits(), w, h);
     laidOutWidth = w;
     laidOutHeight = h;
     update(); // shows the loaded cells once they are read, without waiting for a step
+}
+
+void TGrytCanvas::discardCells() {
+    worldImage->dropPreparedBmp();
 }
 
 void TGrytCanvas::setInnerWidth(int w) {

@@ -37,8 +37,12 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void initSize(int w, int h);
     /// initSize(InnerWidth, InnerHeight).
     void init();
-    /// Called back by the core while it loads a file: a new image of the core's size.
+    /// Called back by the core while it loads a file: the pixels of a new image, made aside
+    /// while the file is read into them; then setSize makes that image the shown one (at the
+    /// core's new size), or discardCells drops it when the file is refused.
+    uint8_t* prepareCells(int width, int height) override;
     void setSize() override;
+    void discardCells() override;
     int getInnerWidth() const { return worldCore->getWidth(); }
     /// Once laid out: a new world w wide (and without zoom the control as wide); before the
     /// first layout it only stores w for the first layout.

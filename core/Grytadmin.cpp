@@ -53,7 +53,7 @@ int clampInt(int64_t v, int lo, int hi) {
 } // namespace
 
 GrytAdmin::GrytAdmin(GrytOwner* owner) : owner(owner) {
-    grains.reset(new (std::nothrow) uint32_t[kInitialCapacity]);
+    grains = gryt::LargeArray<uint32_t>::make(kInitialCapacity);
     grainCapacity = grains ? kInitialCapacity : 0;
     resetColors();
     holeOpenAt = 600;
@@ -140,16 +140,16 @@ void GrytAdmin::initWorld() {
 void GrytAdmin::resetGrains() {
     grainCount = 0;
     if (!grains || grainCapacity > kInitialCapacity) {
-        grains.reset(new (std::nothrow) uint32_t[kInitialCapacity]);
+        grains = gryt::LargeArray<uint32_t>::make(kInitialCapacity);
         grainCapacity = grains ? kInitialCapacity : 0;
     }
 }
 
 bool GrytAdmin::growGrains() {
     const int64_t wanted = static_cast<int64_t>(grainCapacity) / 8 + grainCapacity + 256;
-    if (wanted > kMaxCells * int64_t{2}) return false; // more entries than any use for them
+    if (wanted > kMaxGrains) return false; // more entries than any use for them
     const int newCapacity = static_cast<int>(wanted);
-    std::unique_ptr<uint32_t[]> bigger(new (std::nothrow) uint32_t[newCapacity]);
+    auto bigger = gryt::LargeArray<uint32_t>::make(static_cast<size_t>(newCapacity));
     if (!bigger) return false;
     if (grainCount > 0) std::memcpy(bigger.get(), grains.get(), sizeof(uint32_t) * grainCount);
     grains = std::move(bigger);
@@ -505,70 +505,89 @@ bool GrytAdmin::saveWorld(const std::string& path) {
         error = "world too large for a world file";
         return false;
     }
-    return writeFileReplacing(path, encodeWorldFile(*this), error);
+    // Written from the world's own memory: only the header and tables are assembled.
+    std::vector<uint8_t> head;
+    std::vector<uint32_t> scratch;
+    const std::vector<FilePiece> pieces = worldFilePieces(*this, head, scratch);
+    return writeFileReplacing(path, pieces, error);
 }
 
 bool GrytAdmin::loadWorld(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    WorldFile file;
-    std::string why;
-    if (!readFileBytes(path, bytes, why) || !parseWorldFile(std::move(bytes), file, why)) {
-        error = why;
-        return false; // the world stays exactly as it was
+    // Everything is read and checked aside; the world changes only once nothing can fail.
+    WorldFileReader reader;
+    auto file = std::make_unique<WorldFileHeader>();
+    if (!reader.open(path, *file, error)) return false;
+    const int count = file->grainCount;
+    auto list =
+        gryt::LargeArray<uint32_t>::make(static_cast<size_t>(std::max(count, kInitialCapacity)));
+    if (!list) {
+        error = "out of memory";
+        return false;
     }
-    const uint8_t* data = file.bytes.data();
-
-    if (file.version == 4) {
-        std::memcpy(colorTable, file.colors, sizeof colorTable);
-        std::memcpy(ruleTables, file.rules, sizeof ruleTables);
-        title = std::move(file.title);
-        extraInfo = std::move(file.extraInfo);
-        holeRow = file.holeRow;
-        patternCountdown = file.patternCountdown;
-        holeCounter = file.holeCounter;
-    }
-    penWidth = file.penWidth;
-    eraserWidth = file.eraserWidth;
-    autoOpenHole = file.autoOpenHole;
-    userDrawing = file.userDrawing;
-    moveInterval = file.moveInterval;
-
-    setWorldSize(file.width, file.height);
-    if (owner) owner->setSize();
-    if (!cells || width != file.width || height != file.height) {
+    if (!reader.readGrains(list.get(), error)) return false;
+    uint8_t* newCells = owner ? owner->prepareCells(file->width, file->height) : nullptr;
+    if (!newCells) {
         error = "cannot make room for the world's cells";
         return false;
     }
-    const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (!reader.readCells(newCells, error)) {
+        owner->discardCells();
+        return false;
+    }
 
-    if (file.version == 4) {
-        resetGrains();
-        for (int i = 0; i < file.grainCount; ++i) {
-            const uint32_t entry = readU32(data + file.grainsOffset + 4 * static_cast<size_t>(i));
-            addGrain(static_cast<int>((entry >> 24) & 15), static_cast<int>(entry & 0xFFFFFF));
+    if (file->version == 4) {
+        std::memcpy(colorTable, file->colors, sizeof colorTable);
+        std::memcpy(ruleTables, file->rules, sizeof ruleTables);
+        title = std::move(file->title);
+        extraInfo = std::move(file->extraInfo);
+        holeRow = file->holeRow;
+        patternCountdown = file->patternCountdown;
+        holeCounter = file->holeCounter;
+    }
+    penWidth = file->penWidth;
+    eraserWidth = file->eraserWidth;
+    autoOpenHole = file->autoOpenHole;
+    userDrawing = file->userDrawing;
+    moveInterval = file->moveInterval;
+
+    setWorldSize(file->width, file->height);
+    owner->setSize();
+    attachCells(newCells, file->width, file->height);
+    const uint32_t cellCount = static_cast<uint32_t>(width) * static_cast<uint32_t>(height);
+
+    // The list keeps the entries inside the world, in file order. A current file's cells
+    // already hold every grain's value; an old file's grains write theirs over its cells.
+    uint32_t* g = list.get();
+    int kept = 0;
+    if (file->version == 4) {
+        for (int i = 0; i < count; ++i)
+            if ((g[i] & 0xFFFFFF) < cellCount) g[kept++] = g[i] & 0x0FFFFFFF;
+    } else {
+        static constexpr uint32_t kOldValues[8] = {13, 15, 12, 14, 12, 14, 12, 14};
+        for (int i = 0; i < count; ++i) {
+            const uint32_t position = g[i];
+            if (position >= cellCount) continue; // also a negative position
+            const uint32_t value = kOldValues[i % 8];
+            g[kept++] = position | value << 24;
+            cells[position] = static_cast<uint8_t>((cells[position] & 0xF0) | value);
         }
-        std::memcpy(cells, data + file.cellsOffset, cellCount);
-        return true;
     }
+    grainCapacity = static_cast<int>(list.size());
+    grains = std::move(list);
+    grainCount = kept;
+    if (file->version == 4) return true;
 
-    std::memcpy(cells, data + file.cellsOffset, cellCount);
-    resetGrains();
-    static constexpr int kOldValues[8] = {13, 15, 12, 14, 12, 14, 12, 14};
-    for (int i = 0; i < file.grainCount; ++i) {
-        const uint32_t position = readU32(data + file.grainsOffset + 4 * static_cast<size_t>(i));
-        addGrain(kOldValues[i % 8], static_cast<int>(position));
-    }
     resetColors();
-    if (file.paletteCount == 256) std::memcpy(colorTable, file.palette, sizeof colorTable);
-    colorTable[0] = file.palette[0];
+    if (file->paletteCount == 256) std::memcpy(colorTable, file->palette, sizeof colorTable);
+    colorTable[0] = file->palette[0];
     static constexpr int kColumns[6] = {0, 1, 14, 15, 12, 13};
     for (int k = 0; k < 16; ++k)
         for (int v = 1; v < 6; ++v)
-            colorTable[kColumns[v] + 16 * k] = file.palette[v];
-    compileRules(12, presetTables[file.firstKindPreset]);
-    compileRules(13, presetTables[file.firstKindPreset]);
-    compileRules(14, presetTables[file.secondKindPreset]);
-    compileRules(15, presetTables[file.secondKindPreset]);
+            colorTable[kColumns[v] + 16 * k] = file->palette[v];
+    compileRules(12, presetTables[file->firstKindPreset]);
+    compileRules(13, presetTables[file->firstKindPreset]);
+    compileRules(14, presetTables[file->secondKindPreset]);
+    compileRules(15, presetTables[file->secondKindPreset]);
     for (int p = 0; p < kPresets; ++p)
         compileRules(p, presetTables[p]);
     holeRow = 59;

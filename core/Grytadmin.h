@@ -1,4 +1,5 @@
 #pragma once
+#include "core/LargeArray.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,21 +20,30 @@ constexpr int keepMaskOf(TDrawMask mask) {
     return mask == DrawForeground ? 0xF0 : mask == DrawBackground ? 0x0F : 0x00;
 }
 
-/// The owner of a core: provides the cell memory for a world read from a file.
+/// The owner of a core: provides the cell memory for a world read from a file. A load makes
+/// the new cells aside and reads them before the old world is touched, so a file refused at
+/// any point leaves the whole world as it was.
 class GrytOwner {
   public:
     virtual ~GrytOwner() = default;
-    /// Called once per successful file load, after the core's width and height are set and
-    /// before any cell is read: the owner re-creates its cell memory for that size and hands
-    /// it over with attachCells. Leaving no cells attached makes the load fail.
+    /// Makes memory for width x height cells aside; the current cells stay attached and
+    /// unchanged. Null when it cannot be made. Called at most once per load, before setSize
+    /// or discardCells.
+    virtual uint8_t* prepareCells(int width, int height) = 0;
+    /// Called once per successful load, after the core's width and height are set and the
+    /// cells are read into the prepared memory: the owner puts that memory in place of its
+    /// old cells (which go). The core attaches it right after.
     virtual void setSize() = 0;
+    /// A load refused after prepareCells: the owner frees the prepared memory.
+    virtual void discardCells() = 0;
 };
 
 /// The simulation core: cells, grain list, rule tables, step, hole cycle and world files.
 class GrytAdmin {
   public:
-    static constexpr int kMaxCells = 1 << 24; // grain positions are 24 bits
-    static constexpr int kMaxSide = 32767;    // world files keep sizes in signed 16 bits
+    static constexpr int kMaxCells = 1 << 24;        // grain positions are 24 bits
+    static constexpr int kMaxSide = 32767;           // world files keep sizes in signed 16 bits
+    static constexpr int kMaxGrains = 2 * kMaxCells; // the longest a grain list may grow
 
     /// Whether a world of width x height cells (both at least 1) stays within those limits.
     static constexpr bool sizeFits(int64_t width, int64_t height) {
@@ -81,6 +91,8 @@ class GrytAdmin {
     int getGrainCapacity() const { return grainCapacity; }
     /// The packed entry at index (no range check: callers check against getGrainCount).
     uint32_t getGrain(int index) const { return grains[index]; }
+    /// The list's first getGrainCount entries (null when the list has no memory).
+    const uint32_t* grainList() const { return grains.get(); }
     /// Replaces entry index; refused (false) unless the index exists, the value is 0..15 and
     /// the position lies inside the world. The cells are not changed.
     bool setGrain(int index, uint32_t entry);
@@ -184,7 +196,7 @@ class GrytAdmin {
     GrytOwner* owner = nullptr;
     std::string title;
     std::string extraInfo;
-    std::unique_ptr<uint32_t[]> grains;
+    gryt::LargeArray<uint32_t> grains;
     uint8_t* cells = nullptr; // borrowed: the display image's pixels
     uint32_t moveInterval = 0;
     int width = 0;

@@ -33,18 +33,27 @@ bool HeadlessWorld::initSize(int w, int h) {
     w &= ~3;
     if (h < 32) h = 32;
     if (!GrytAdmin::sizeFits(w, h)) return false;
-    cells.assign(static_cast<size_t>(w) * h, 0);
-    core.attachCells(cells.data(), w, h);
+    auto fresh = gryt::LargeArray<uint8_t>::make(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (!fresh) return false;
+    core.attachCells(nullptr, 0, 0);
+    cells = std::move(fresh);
+    core.attachCells(cells.get(), w, h);
     core.initWorld();
     return true;
 }
 
+uint8_t* HeadlessWorld::prepareCells(int w, int h) {
+    preparedCells.reset();
+    if (w <= 0 || h <= 0 || !GrytAdmin::sizeFits(w, h)) return nullptr;
+    preparedCells =
+        gryt::LargeArray<uint8_t>::make(static_cast<size_t>(w) * static_cast<size_t>(h));
+    return preparedCells.get();
+}
+
 void HeadlessWorld::setSize() {
-    const int64_t n = static_cast<int64_t>(core.getWidth()) * core.getHeight();
-    if (n <= 0 || n > GrytAdmin::kMaxCells) {
-        core.attachCells(nullptr, 0, 0);
-        return;
-    }
-    cells.assign(static_cast<size_t>(n), 0);
-    core.attachCells(cells.data(), core.getWidth(), core.getHeight());
+    cells = std::move(preparedCells);
+}
+
+void HeadlessWorld::discardCells() {
+    preparedCells.reset();
 }

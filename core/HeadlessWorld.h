@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Grytadmin.h"
+#include "core/LargeArray.h"
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +17,13 @@ class HeadlessWorld : public GrytOwner {
     /// Loads a world file into this world (see GrytAdmin::loadWorld).
     bool load(const std::string& path) { return core.loadWorld(path); }
 
+    uint8_t* prepareCells(int width, int height) override;
     void setSize() override;
+    void discardCells() override;
 
     GrytAdmin core;
 
   private:
-    std::vector<uint8_t> cells;
+    gryt::LargeArray<uint8_t> cells;
+    gryt::LargeArray<uint8_t> preparedCells; // a load's new cells until it succeeds
 };

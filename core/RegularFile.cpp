@@ -1,4 +1,5 @@
 #include "core/RegularFile.h"
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -40,6 +41,31 @@ bool RegularFile::readExactly(void* buffer, size_t n) {
     size_t done = 0;
     while (done < n) {
         const ssize_t got = ::read(fd, out + done, n - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        if (got == 0) {
+            error = "file ends early";
+            return false;
+        }
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool RegularFile::readAt(uint64_t offset, void* buffer, size_t n) {
+    auto* out = static_cast<uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < n) {
+        if (offset + done > static_cast<uint64_t>(INT64_MAX)) {
+            error = "file ends early";
+            return false;
+        }
+        // Large reads in pieces: one call returns at most about 2 GiB anyway.
+        const size_t chunk = std::min<size_t>(n - done, size_t{1} << 30);
+        const ssize_t got = ::pread(fd, out + done, chunk, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error = std::strerror(errno);

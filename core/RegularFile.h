@@ -22,6 +22,9 @@ class RegularFile {
     /// Reads exactly n bytes from the current position; false with a reason when the file
     /// ends early or a read fails.
     bool readExactly(void* buffer, size_t n);
+    /// Reads exactly n bytes at offset, leaving the current position as it was; false with a
+    /// reason when the file ends early or a read fails.
+    bool readAt(uint64_t offset, void* buffer, size_t n);
     /// The descriptor, or -1 when not open.
     int descriptor() const { return fd; }
     void close();

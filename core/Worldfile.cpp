@@ -1,11 +1,15 @@
 #include "core/Worldfile.h"
 #include "core/Grytadmin.h"
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 // "GRYT4", all integers little-endian, signed unless marked:
@@ -48,64 +52,22 @@ namespace {
 constexpr size_t kHeaderEnd = 37;
 constexpr size_t kRulesOffset = 1061;
 constexpr size_t kTitleOffset = 17445;
+constexpr uint64_t kFixedSize = 17453; // all of a GRYT4 file but texts, grains and cells
+constexpr size_t kOldHeaderSize = 28;
 
 int16_t readI16(const uint8_t* p) {
     return static_cast<int16_t>(p[0] | p[1] << 8);
 }
 
-// Writes forward into a buffer sized in advance.
-class Writer {
-  public:
-    explicit Writer(std::vector<uint8_t>& out) : out(out) {}
-    void bytes(const void* data, size_t n) {
-        if (n) std::memcpy(&out[pos], data, n);
-        pos += n;
-    }
-    void u16(int v) {
-        const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
-        bytes(b, 2);
-    }
-    void u32(uint32_t v) {
-        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                              static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-        bytes(b, 4);
-    }
+void putU16(uint8_t*& p, int v) {
+    *p++ = static_cast<uint8_t>(v);
+    *p++ = static_cast<uint8_t>(v >> 8);
+}
 
-  private:
-    std::vector<uint8_t>& out;
-    size_t pos = 0;
-};
-
-// Reads forward through the file's bytes; every read is checked against what is left.
-class Cursor {
-  public:
-    Cursor(const std::vector<uint8_t>& bytes, size_t at) : data(bytes), pos(at) {}
-
-    size_t left() const { return pos <= data.size() ? data.size() - pos : 0; }
-    size_t offset() const { return pos; }
-    bool skip(size_t n) {
-        if (n > left()) return false;
-        pos += n;
-        return true;
-    }
-    bool i32(int32_t& v) {
-        if (left() < 4) return false;
-        v = static_cast<int32_t>(readU32(&data[pos]));
-        pos += 4;
-        return true;
-    }
-    bool text(std::string& out) {
-        int32_t length = 0;
-        if (!i32(length) || length < 0 || static_cast<size_t>(length) > left()) return false;
-        out.assign(reinterpret_cast<const char*>(&data[pos]), static_cast<size_t>(length));
-        pos += static_cast<size_t>(length);
-        return true;
-    }
-
-  private:
-    const std::vector<uint8_t>& data;
-    size_t pos;
-};
+void putU32(uint8_t*& p, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        *p++ = static_cast<uint8_t>(v >> (8 * i));
+}
 
 bool checkSize(int width, int height, std::string& error) {
     if (width < 32 || height < 32 || width % 4 != 0 || !GrytAdmin::sizeFits(width, height)) {
@@ -115,13 +77,28 @@ bool checkSize(int width, int height, std::string& error) {
     return true;
 }
 
-bool parseVersion4(WorldFile& w, std::string& error) {
-    const std::vector<uint8_t>& b = w.bytes;
-    if (b.size() < kTitleOffset + 4) {
+uint64_t cellCountOf(const WorldFileHeader& h) {
+    return static_cast<uint64_t>(h.width) * static_cast<uint64_t>(h.height);
+}
+
+// Reads the fixed part, then the two text lengths, and checks the whole layout against the
+// file's size before the texts are read: a damaged file of any size is refused at once.
+bool openVersion4(RegularFile& file, WorldFileHeader& w, std::string& error) {
+    const uint64_t size = file.size();
+    if (size > largestWorldFile(INT32_MAX, INT32_MAX)) {
+        error = "file too large";
+        return false;
+    }
+    if (size < kFixedSize) {
         error = "file ends early";
         return false;
     }
-    const uint8_t* h = b.data();
+    std::vector<uint8_t> fixed(kTitleOffset + 4);
+    if (!file.readAt(0, fixed.data(), fixed.size())) {
+        error = file.errorString();
+        return false;
+    }
+    const uint8_t* h = fixed.data();
     w.width = readI16(h + 5);
     w.height = readI16(h + 7);
     w.penWidth = readI16(h + 9);
@@ -134,6 +111,41 @@ bool parseVersion4(WorldFile& w, std::string& error) {
     w.patternCountdown = static_cast<int32_t>(readU32(h + 29));
     w.moveInterval = static_cast<uint32_t>(static_cast<int32_t>(readI16(h + 33)));
     if (!checkSize(w.width, w.height, error)) return false;
+    if (count < 0 || count > GrytAdmin::kMaxGrains) {
+        error = "bad grain count";
+        return false;
+    }
+
+    const int32_t titleLength = static_cast<int32_t>(readU32(h + kTitleOffset));
+    if (titleLength < 0 || static_cast<uint64_t>(titleLength) > size - kFixedSize) {
+        error = "bad text length";
+        return false;
+    }
+    uint8_t lengthBytes[4];
+    const uint64_t extraLengthAt = kTitleOffset + 4 + static_cast<uint64_t>(titleLength);
+    if (!file.readAt(extraLengthAt, lengthBytes, 4)) {
+        error = file.errorString();
+        return false;
+    }
+    const int32_t extraLength = static_cast<int32_t>(readU32(lengthBytes));
+    if (extraLength < 0 || static_cast<uint64_t>(extraLength) >
+                               size - kFixedSize - static_cast<uint64_t>(titleLength)) {
+        error = "bad text length";
+        return false;
+    }
+    const uint64_t textBytes =
+        static_cast<uint64_t>(titleLength) + static_cast<uint64_t>(extraLength);
+    // Every term is bounded (texts by the file size, count and cells by the world limits):
+    // no sum below can overflow.
+    if (kFixedSize + textBytes + 4 * static_cast<uint64_t>(count) + cellCountOf(w) > size) {
+        error = "file ends early";
+        return false;
+    }
+    if (size >
+        largestWorldFile(static_cast<uint64_t>(titleLength), static_cast<uint64_t>(extraLength))) {
+        error = "file too large";
+        return false;
+    }
 
     for (int i = 0; i < 256; ++i)
         w.colors[i] = readU32(h + kHeaderEnd + 4 * i);
@@ -142,30 +154,30 @@ bool parseVersion4(WorldFile& w, std::string& error) {
             const uint32_t v = readU32(h + kRulesOffset + 4 * (t * 256 + e));
             w.rules[t][e] = v <= 4 ? static_cast<int32_t>(v) : 0;
         }
-
-    Cursor in(b, kTitleOffset);
-    if (!in.text(w.title) || !in.text(w.extraInfo)) {
-        error = "bad text length";
-        return false;
-    }
-    const size_t cellCount = static_cast<size_t>(w.width) * static_cast<size_t>(w.height);
-    if (count < 0 || static_cast<uint64_t>(count) * 4 + cellCount > in.left()) {
-        error = count < 0 ? "bad grain count" : "file ends early";
+    w.title.resize(static_cast<size_t>(titleLength));
+    w.extraInfo.resize(static_cast<size_t>(extraLength));
+    if (!file.readAt(kTitleOffset + 4, w.title.data(), w.title.size()) ||
+        !file.readAt(extraLengthAt + 4, w.extraInfo.data(), w.extraInfo.size())) {
+        error = file.errorString();
         return false;
     }
     w.grainCount = count;
-    w.grainsOffset = in.offset();
-    w.cellsOffset = w.grainsOffset + static_cast<size_t>(count) * 4;
+    w.grainsOffset = kFixedSize + textBytes;
+    w.cellsOffset = w.grainsOffset + 4 * static_cast<uint64_t>(count);
     return true;
 }
 
-bool parseVersion3(WorldFile& w, std::string& error) {
-    const std::vector<uint8_t>& b = w.bytes;
-    if (b.size() < 28) {
+bool openVersion3(RegularFile& file, WorldFileHeader& w, std::string& error) {
+    const uint64_t size = file.size();
+    uint8_t h[kOldHeaderSize];
+    if (size < kOldHeaderSize) {
         error = "file ends early";
         return false;
     }
-    const uint8_t* h = b.data();
+    if (!file.readAt(0, h, sizeof h)) {
+        error = file.errorString();
+        return false;
+    }
     w.paletteCount = h[12] == 'B' ? 256 : 6;
     w.userDrawing = (h[14] & 1) ? 0 : 1;
     w.autoOpenHole = (h[14] & 2) ? 0 : 1;
@@ -184,139 +196,300 @@ bool parseVersion3(WorldFile& w, std::string& error) {
         error = "bad grain count";
         return false;
     }
-    const size_t paletteBytes = static_cast<size_t>(w.paletteCount) * 4;
-    const size_t cellCount = static_cast<size_t>(w.width) * static_cast<size_t>(w.height);
-    if (b.size() - 28 < paletteBytes + cellCount + static_cast<size_t>(count) * 4) {
+    const uint64_t paletteBytes = static_cast<uint64_t>(w.paletteCount) * 4;
+    if (kOldHeaderSize + paletteBytes + cellCountOf(w) + 4 * static_cast<uint64_t>(count) > size) {
         error = "file ends early";
         return false;
     }
+    // The largest old world: 256 colours, the most cells, a 16-bit grain count.
+    if (size > kOldHeaderSize + 4 * 256 + GrytAdmin::kMaxCells + 4 * uint64_t{INT16_MAX}) {
+        error = "file too large";
+        return false;
+    }
+    uint8_t colors[4 * 256];
+    if (!file.readAt(kOldHeaderSize, colors, paletteBytes)) {
+        error = file.errorString();
+        return false;
+    }
     for (int i = 0; i < w.paletteCount; ++i)
-        w.palette[i] = readU32(h + 28 + 4 * i);
+        w.palette[i] = readU32(colors + 4 * i);
     w.grainCount = count;
-    w.cellsOffset = 28 + paletteBytes;
-    w.grainsOffset = w.cellsOffset + cellCount;
+    w.cellsOffset = kOldHeaderSize + paletteBytes;
+    w.grainsOffset = w.cellsOffset + cellCountOf(w);
     return true;
+}
+
+std::string systemError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Writes every piece, however the system splits the writes.
+bool writePieces(int fd, std::span<const FilePiece> pieces) {
+    std::vector<iovec> io;
+    for (const FilePiece& p : pieces)
+        if (p.size) io.push_back({const_cast<void*>(p.data), p.size});
+    size_t first = 0;
+    while (first < io.size()) {
+        const int n = static_cast<int>(std::min<size_t>(io.size() - first, IOV_MAX));
+        ssize_t done = ::writev(fd, &io[first], n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) return false;
+        if (done == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        while (first < io.size() && static_cast<size_t>(done) >= io[first].iov_len) {
+            done -= static_cast<ssize_t>(io[first].iov_len);
+            ++first;
+        }
+        if (done > 0) {
+            io[first].iov_base = static_cast<uint8_t*>(io[first].iov_base) + done;
+            io[first].iov_len -= static_cast<size_t>(done);
+        }
+    }
+    return true;
+}
+
+// "<name>.tmp<pid>-<n>": the temporary names of saves to name.
+std::string temporaryName(const std::string& name, unsigned serial) {
+    return name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial);
+}
+
+// The process id in a temporary name of saves to name, or 0 when it is not one.
+pid_t temporaryOwner(const std::string& entry, const std::string& name) {
+    const std::string prefix = name + ".tmp";
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+    int64_t pid = 0;
+    size_t i = prefix.size();
+    for (; i < entry.size() && entry[i] >= '0' && entry[i] <= '9'; ++i) {
+        pid = pid * 10 + (entry[i] - '0');
+        if (pid > INT32_MAX) return 0;
+    }
+    if (i == prefix.size() || i >= entry.size() || entry[i] != '-' || i + 1 == entry.size())
+        return 0;
+    for (++i; i < entry.size(); ++i)
+        if (entry[i] < '0' || entry[i] > '9') return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files of earlier saves to name whose process is gone (killed while
+// it wrote). A live process's file is never touched.
+void removeStaleTemporaries(int dirFd, const std::string& name) {
+    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir)) {
+        const pid_t pid = temporaryOwner(e->d_name, name);
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) stale.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& entry : stale) {
+        struct stat st = {};
+        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(dirFd, entry.c_str(), 0);
+    }
+}
+
+// Gives the unnamed file fd a temporary name in the folder. False with errno when it cannot.
+bool nameUnnamedFile(int fd, int dirFd, const std::string& name, std::string& temp) {
+    static unsigned serial = 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = temporaryName(name, serial++);
+        if (::linkat(AT_FDCWD, self.c_str(), dirFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno == ENOENT) { // no /proc: the direct form needs more rights but may work
+            if (::linkat(fd, "", dirFd, temp.c_str(), AT_EMPTY_PATH) == 0) return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Creates a named temporary file in the folder. -1 with errno when it cannot.
+int createNamedFile(int dirFd, const std::string& name, std::string& temp) {
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = temporaryName(name, serial++);
+        const int fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 } // namespace
 
-bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "is a folder";
+uint64_t largestWorldFile(uint64_t titleLength, uint64_t extraLength) {
+    return kFixedSize + titleLength + extraLength + 4 * uint64_t{GrytAdmin::kMaxGrains} +
+           uint64_t{GrytAdmin::kMaxCells};
+}
+
+bool WorldFileReader::open(const std::string& path, WorldFileHeader& out, std::string& error) {
+    header = nullptr;
+    if (!file.open(path)) {
+        error = file.errorString();
         return false;
     }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = std::string("cannot open: ") + std::strerror(errno);
+    char magic[5] = {};
+    if (file.size() < sizeof magic || !file.readAt(0, magic, sizeof magic)) {
+        error = "not a world file";
         return false;
     }
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        error = "cannot read";
+    bool ok = false;
+    if (std::memcmp(magic, "GRYT3", 5) == 0) {
+        out.version = 3;
+        ok = openVersion3(file, out, error);
+    } else if (std::memcmp(magic, "GRYT4", 5) == 0) {
+        out.version = 4;
+        ok = openVersion4(file, out, error);
+    } else {
+        error = "not a world file";
+    }
+    if (ok) header = &out;
+    return ok;
+}
+
+bool WorldFileReader::readGrains(uint32_t* out, std::string& error) {
+    if (!header) return false;
+    const size_t n = static_cast<size_t>(header->grainCount);
+    if (!file.readAt(header->grainsOffset, out, n * 4)) {
+        error = file.errorString();
         return false;
     }
-    try {
-        bytes.resize(static_cast<size_t>(size));
-    } catch (const std::bad_alloc&) {
-        error = "file too large";
-        return false;
+    if constexpr (std::endian::native != std::endian::little) {
+        for (size_t i = 0; i < n; ++i)
+            out[i] = readU32(reinterpret_cast<const uint8_t*>(out + i));
     }
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        error = "cannot read";
+    return true;
+}
+
+bool WorldFileReader::readCells(uint8_t* out, std::string& error) {
+    if (!header) return false;
+    if (!file.readAt(header->cellsOffset, out, static_cast<size_t>(cellCountOf(*header)))) {
+        error = file.errorString();
         return false;
     }
     return true;
 }
 
-bool parseWorldFile(std::vector<uint8_t> bytes, WorldFile& out, std::string& error) {
-    out.bytes = std::move(bytes);
-    const std::vector<uint8_t>& b = out.bytes;
-    const auto magic = [&b](const char* m) {
-        return b.size() >= 5 && std::memcmp(b.data(), m, 5) == 0;
+std::vector<FilePiece> worldFilePieces(const GrytAdmin& core, std::vector<uint8_t>& head,
+                                       std::vector<uint32_t>& grainScratch) {
+    const std::string& title = core.getTitleText();
+    const std::string& extra = core.getExtraText();
+    const int grainCount = core.getGrainCount();
+    // Header, colours, rule tables, the title length; then the extra length after the title.
+    head.assign(kTitleOffset + 8, 0);
+    uint8_t* p = head.data();
+    std::memcpy(p, "GRYT4", 5);
+    p += 5;
+    putU16(p, core.getWidth());
+    putU16(p, core.getHeight());
+    putU16(p, core.getPenWidth());
+    putU16(p, core.getEraserWidth());
+    putU16(p, core.getAutoOpenHole());
+    putU16(p, core.getUserDrawing());
+    putU16(p, core.getHoleRow());
+    putU16(p, 0);
+    putU32(p, static_cast<uint32_t>(grainCount));
+    putU32(p, static_cast<uint32_t>(core.getHoleCounter()));
+    putU32(p, static_cast<uint32_t>(core.getPatternCountdown()));
+    putU16(p, static_cast<int>(core.getMoveInterval() & 0xFFFF));
+    putU16(p, 0);
+    for (int i = 0; i < 256; ++i)
+        putU32(p, core.getColor(i));
+    for (int t = 0; t < 16; ++t)
+        for (int e = 0; e < 256; ++e)
+            putU32(p, static_cast<uint32_t>(core.ruleTable(t)[e]));
+    putU32(p, static_cast<uint32_t>(title.size()));
+    putU32(p, static_cast<uint32_t>(extra.size()));
+
+    const void* grains = core.grainList();
+    if constexpr (std::endian::native != std::endian::little) {
+        grainScratch.resize(static_cast<size_t>(grainCount));
+        for (int i = 0; i < grainCount; ++i) {
+            uint8_t* b = reinterpret_cast<uint8_t*>(&grainScratch[i]);
+            putU32(b, core.getGrain(i));
+        }
+        grains = grainScratch.data();
+    }
+    return {
+        {head.data(), kTitleOffset + 4},
+        {title.data(), title.size()},
+        {head.data() + kTitleOffset + 4, 4},
+        {extra.data(), extra.size()},
+        {grains, 4 * static_cast<size_t>(grainCount)},
+        {core.getCells(), static_cast<size_t>(core.getWidth()) * core.getHeight()},
     };
-    if (magic("GRYT3")) {
-        out.version = 3;
-        return parseVersion3(out, error);
-    }
-    if (magic("GRYT4")) {
-        out.version = 4;
-        return parseVersion4(out, error);
-    }
-    error = "not a world file";
-    return false;
 }
 
 std::vector<uint8_t> encodeWorldFile(const GrytAdmin& core) {
-    const size_t cellCount = static_cast<size_t>(core.getWidth()) * core.getHeight();
-    const int grainCount = core.getGrainCount();
-    const std::string& title = core.getTitleText();
-    const std::string& extra = core.getExtraText();
-    std::vector<uint8_t> out(kTitleOffset + 8 + title.size() + extra.size() +
-                             4 * static_cast<size_t>(grainCount) + cellCount);
-    Writer w(out);
-    w.bytes("GRYT4", 5);
-    w.u16(core.getWidth());
-    w.u16(core.getHeight());
-    w.u16(core.getPenWidth());
-    w.u16(core.getEraserWidth());
-    w.u16(core.getAutoOpenHole());
-    w.u16(core.getUserDrawing());
-    w.u16(core.getHoleRow());
-    w.u16(0);
-    w.u32(static_cast<uint32_t>(grainCount));
-    w.u32(static_cast<uint32_t>(core.getHoleCounter()));
-    w.u32(static_cast<uint32_t>(core.getPatternCountdown()));
-    w.u16(static_cast<int>(core.getMoveInterval() & 0xFFFF));
-    w.u16(0);
-    for (int i = 0; i < 256; ++i)
-        w.u32(core.getColor(i));
-    for (int t = 0; t < 16; ++t)
-        for (int e = 0; e < 256; ++e)
-            w.u32(static_cast<uint32_t>(core.ruleTable(t)[e]));
-    for (const std::string* text : {&title, &extra}) {
-        w.u32(static_cast<uint32_t>(text->size()));
-        w.bytes(text->data(), text->size());
+    std::vector<uint8_t> head;
+    std::vector<uint32_t> scratch;
+    std::vector<uint8_t> out;
+    for (const FilePiece& piece : worldFilePieces(core, head, scratch)) {
+        const auto* b = static_cast<const uint8_t*>(piece.data);
+        if (piece.size) out.insert(out.end(), b, b + piece.size);
     }
-    for (int i = 0; i < grainCount; ++i)
-        w.u32(core.getGrain(i));
-    w.bytes(core.getCells(), cellCount);
     return out;
 }
 
-bool writeFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes,
+bool writeFileReplacing(const std::string& path, std::span<const FilePiece> pieces,
                         std::string& error) {
-    static unsigned serial = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = std::string("cannot create: ") + std::strerror(errno);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        error = "cannot replace: is a folder";
         return false;
+    }
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool canSyncFolder = dirFd >= 0;
+    if (dirFd < 0 && errno == EACCES)
+        dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        error = systemError("cannot create");
+        return false;
+    }
+    removeStaleTemporaries(dirFd, name);
+
+    std::string temp; // the name the data has in the folder before the rename; empty: none
+    bool unnamed = true;
+    int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // This file system has no unnamed files: a named one, removed by the next save to this
+        // target when this process is killed before it is renamed.
+        unnamed = false;
+        fd = createNamedFile(dirFd, name, temp);
     }
     const auto fail = [&](const char* what) {
-        error = std::string(what) + ": " + std::strerror(errno);
+        error = systemError(what);
         if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlinkat(dirFd, temp.c_str(), 0);
+        ::close(dirFd);
         return false;
     };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail("cannot write");
-        done += static_cast<size_t>(n);
-    }
+    if (fd < 0) return fail("cannot create");
+    if (!writePieces(fd, pieces)) return fail("cannot write");
     // A full disk may only show at flush time; the old file must survive that too.
     if (::fsync(fd) != 0) return fail("cannot write");
+    if (unnamed && !nameUnnamedFile(fd, dirFd, name, temp)) {
+        temp.clear();
+        return fail("cannot create");
+    }
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("cannot write");
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
+    if (::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) return fail("cannot replace");
+    // The rename is in place; flushing the folder makes it survive a crash. A file system that
+    // cannot flush folders gives no reason to call the save failed.
+    if (canSyncFolder) ::fsync(dirFd);
+    ::close(dirFd);
     return true;
 }

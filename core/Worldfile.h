@@ -1,14 +1,16 @@
 #pragma once
+#include "core/RegularFile.h"
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 class GrytAdmin;
 
-/// A world file read into memory and checked in full, before it replaces any world.
-/// Cells and grain entries stay in the file's bytes and are referenced by offset.
-struct WorldFile {
+/// Everything of a world file but its grain list and cells, read and checked against the
+/// file's real size before anything of a world changes.
+struct WorldFileHeader {
     int version = 0; // 4 for "GRYT4", 3 for "GRYT3"
     int width = 0;
     int height = 0;
@@ -17,9 +19,9 @@ struct WorldFile {
     int autoOpenHole = 0;
     int userDrawing = 0;
     uint32_t moveInterval = 0;
-    size_t cellsOffset = 0;  // width x height bytes
-    size_t grainsOffset = 0; // grainCount entries of 4 bytes
     int grainCount = 0;
+    uint64_t grainsOffset = 0; // grainCount entries of 4 bytes
+    uint64_t cellsOffset = 0;  // width x height bytes
 
     // "GRYT4" only.
     int holeRow = 0;
@@ -35,23 +37,55 @@ struct WorldFile {
     uint32_t palette[256] = {};
     int firstKindPreset = 0;  // 0..4
     int secondKindPreset = 0; // 0..4
-
-    std::vector<uint8_t> bytes; // the whole file
 };
 
-/// Reads a whole file into bytes. False with a reason when it cannot be read.
-bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+/// Reads a world file in two stages: open() reads and checks all but the grain list and the
+/// cells, so that a bad file is refused before any big memory is asked for; then the grain
+/// list and the cells are read straight into the memory that will hold them.
+class WorldFileReader {
+  public:
+    /// Opens path (regular files only, never blocking) and reads its header, colours, rule
+    /// tables and texts. False with a reason when the file is not a sound world: unknown
+    /// magic, a size outside the limits, lengths or counts that do not fit the file.
+    bool open(const std::string& path, WorldFileHeader& out, std::string& error);
+    /// Reads the header's grainCount raw 32-bit entries (GRYT4: position and value; GRYT3:
+    /// position) into out.
+    bool readGrains(uint32_t* out, std::string& error);
+    /// Reads the width x height cell bytes into out.
+    bool readCells(uint8_t* out, std::string& error);
 
-/// Checks a file's bytes against its real size and decodes its header. False with a reason
-/// when the bytes are not a sound world; then out is not to be used.
-bool parseWorldFile(std::vector<uint8_t> bytes, WorldFile& out, std::string& error);
+  private:
+    RegularFile file;
+    WorldFileHeader* header = nullptr;
+};
 
-/// The "GRYT4" bytes of the core's world (the core must have cells).
+/// The largest file a world may take when its texts are titleLength and extraLength bytes
+/// long: the most cells and grain entries a world may hold, and those texts.
+uint64_t largestWorldFile(uint64_t titleLength, uint64_t extraLength);
+
+/// A run of bytes to write; the memory stays the caller's.
+struct FilePiece {
+    const void* data;
+    size_t size;
+};
+
+/// The "GRYT4" file of the core's world as pieces: the header and tables are assembled in
+/// head, the texts, grain list and cells are the core's own memory. The core must have cells
+/// and must not change while the pieces are in use.
+std::vector<FilePiece> worldFilePieces(const GrytAdmin& core, std::vector<uint8_t>& head,
+                                       std::vector<uint32_t>& grainScratch);
+
+/// The "GRYT4" bytes of the core's world in one buffer (for comparisons; saving writes the
+/// pieces without assembling them).
 std::vector<uint8_t> encodeWorldFile(const GrytAdmin& core);
 
-/// Writes bytes to a temporary file beside path and renames it over path, so the old file
-/// survives any failure. False with a reason on failure; no temporary file is left behind.
-bool writeFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes,
+/// Writes pieces as the new content of path, so that a reader only ever sees the old file or
+/// the whole new one: the bytes go to a temporary file in the same folder (unnamed where the
+/// file system allows, so that a killed process leaves nothing), are flushed to disk, and
+/// the file is renamed over path; then the folder is flushed so the new name lasts. Named
+/// temporaries left by killed processes are removed. False with a reason on failure; the old
+/// file is then untouched and no temporary file is left.
+bool writeFileReplacing(const std::string& path, std::span<const FilePiece> pieces,
                         std::string& error);
 
 /// Little-endian 32-bit read at an offset the caller has checked.

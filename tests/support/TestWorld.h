@@ -10,10 +10,23 @@ class TestWorld : public GrytOwner {
   public:
     TestWorld(int w, int h) : core(this) { resize(w, h); }
 
-    /// The owner call-back of a load: fresh cells for the size the core now has.
+    /// The owner call-backs of a load: fresh cells aside, then in place of the old ones.
+    uint8_t* prepareCells(int w, int h) override {
+        ++prepareCalls;
+        prepared.clear();
+        const int64_t n = static_cast<int64_t>(w) * h;
+        if (failPrepare || w <= 0 || h <= 0 || n > GrytAdmin::kMaxCells) return nullptr;
+        prepared.assign(static_cast<size_t>(n), 0xCD); // not zero: a load must write every cell
+        return prepared.data();
+    }
     void setSize() override {
         ++setSizeCalls;
-        resize(core.getWidth(), core.getHeight());
+        cells.swap(prepared);
+        prepared.clear();
+    }
+    void discardCells() override {
+        ++discardCalls;
+        prepared.clear();
     }
 
     uint8_t& cell(int x, int y) { return core.getCells()[y * core.getWidth() + x]; }
@@ -30,6 +43,9 @@ class TestWorld : public GrytOwner {
 
     GrytAdmin core;
     int setSizeCalls = 0;
+    int prepareCalls = 0;
+    int discardCalls = 0;
+    bool failPrepare = false; // prepareCells finds no memory
 
   private:
     void resize(int w, int h) {
@@ -43,6 +59,7 @@ class TestWorld : public GrytOwner {
     }
 
     std::vector<uint8_t> cells;
+    std::vector<uint8_t> prepared;
 };
 
 /// Everything a world holds, taken apart for comparison.
