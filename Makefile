@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test deps build bench test-asan clean
+.PHONY: run test deps build bench fuzz test-asan clean
 
 deps:
 	@bash scripts/deps.sh
@@ -22,9 +22,21 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The world-file fuzzer (needs clang): FUZZ_SECONDS of fuzzing from the seed corpus in
+# tests/fuzz/corpus; what it learns stays in build-fuzz/corpus, crashes in build-fuzz/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DGRYT_FUZZ=ON -DGRYT_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target worldfile_fuzz
+	mkdir -p build-fuzz/corpus
+	cd build-fuzz && ./worldfile_fuzz -max_len=65536 -max_total_time=$(FUZZ_SECONDS) \
+		-print_final_stats=1 corpus ../tests/fuzz/corpus
+
 # The whole test suite once more under AddressSanitizer and UBSan.
 test-asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DGRYT_SANITIZE=ON -DGRYT_BENCH=OFF"
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

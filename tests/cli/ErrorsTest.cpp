@@ -75,6 +75,18 @@ TEST_F(CliErrors, UnreadableOrRefusedInput) {
     }
 }
 
+// A pipe would block a plain open for good, and a huge file would be read whole: both are
+// refused at once, with the reason.
+TEST_F(CliErrors, PipesAndHugeFilesAreRefusedAtOnce) {
+    const std::string pipe = dir.file("pipe.gryt"), huge = dir.file("huge.gryt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    writeFileBytes(huge, readFileBytes(good));
+    std::filesystem::resize_file(huge, uint64_t{5} << 30); // sparse
+    expectRefused({"info", pipe}, "not a regular file");
+    expectRefused({"run", pipe, "1", "OUT"}, "not a regular file");
+    expectRefused({"info", huge}, "file too large");
+}
+
 TEST_F(CliErrors, UnwritableOutput) {
     const std::string noFolder = dir.file("out/none/result");
     expectRefused({"new", "64", "64", noFolder}, noFolder);

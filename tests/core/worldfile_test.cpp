@@ -1,12 +1,17 @@
 // World files: GRYT4 written and read, GRYT3 read; damaged files refused without a trace.
 #include "core/Grytadmin.h"
+#include "core/HeadlessWorld.h"
 #include "core/Random.h"
+#include "core/Worldfile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -123,6 +128,7 @@ class WorldFileTest : public ::testing::Test {
         EXPECT_FALSE(target.core.loadWorld(path)) << what;
         EXPECT_FALSE(target.core.errorString().empty()) << what;
         EXPECT_EQ(target.setSizeCalls, calls) << what << ": owner called back";
+        EXPECT_EQ(target.prepareCalls, target.discardCalls) << what << ": new cells kept";
         EXPECT_TRUE(captureState(target.core) == before) << what << ": world changed";
     }
 
@@ -541,6 +547,159 @@ TEST_F(WorldFileTest, SaveThatCannotWriteKeepsTheOldFile) {
         ++entries;
     EXPECT_EQ(entries, 1u);
     fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(WorldFileTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(dir.file("pipe.gryt").c_str(), 0600), 0);
+    auto target = makeTarget();
+    const WorldState before = captureState(target->core);
+    // Opening a pipe for reading would wait for a writer forever.
+    EXPECT_FALSE(target->core.loadWorld(dir.file("pipe.gryt")));
+    EXPECT_EQ(target->core.errorString(), "not a regular file");
+    EXPECT_FALSE(target->core.loadWorld(dir.path()));
+    EXPECT_EQ(target->core.errorString(), "is a folder");
+    EXPECT_TRUE(captureState(target->core) == before);
+    EXPECT_EQ(target->prepareCalls, 0);
+}
+
+// Sparse files: each is refused from its first bytes and its size, without reading the rest
+// or asking for memory for its cells.
+TEST_F(WorldFileTest, OversizedClaimsAreRefusedFromTheHeader) {
+    const Bytes good = smallFile(); // title "T", extra "03", 120 grains, 32 x 32
+    struct Case {
+        const char* name;
+        Bytes head;
+        uint64_t size;
+        const char* reason;
+    } cases[] = {
+        {"1 GiB of zeros", Bytes(8, 0), uint64_t{1} << 30, "not a world file"},
+        {"one byte past the largest world", good, largestWorldFile(1, 2) + 1, "file too large"},
+        {"5 GiB", good, uint64_t{5} << 30, "file too large"},
+        {"more grains than a list may hold", good, good.size(), "bad grain count"},
+        {"the most cells, but a short file", good, good.size(), "file ends early"},
+        {"a 1 GiB title in a short file", good, good.size(), "bad text length"},
+    };
+    put32(cases[3].head, kGrainCountAt, GrytAdmin::kMaxGrains + int64_t{1});
+    put16(cases[4].head, 5, 4096);
+    put16(cases[4].head, 7, 4096);
+    put32(cases[5].head, kTitleLengthAt, int64_t{1} << 30);
+    auto target = makeTarget();
+    const WorldState before = captureState(target->core);
+    for (const Case& c : cases) {
+        const std::string path = dir.file("claim.gryt");
+        writeFileBytes(path, c.head);
+        fs::resize_file(path, c.size);
+        EXPECT_FALSE(target->core.loadWorld(path)) << c.name;
+        EXPECT_EQ(target->core.errorString(), c.reason) << c.name;
+    }
+    EXPECT_EQ(target->prepareCalls, 0);
+    EXPECT_TRUE(captureState(target->core) == before);
+}
+
+// A file that fails after its header was accepted (here: cut short by someone else while it is
+// read, or no memory for the cells) leaves the whole world as it was.
+TEST_F(WorldFileTest, AFailureWhileTheCellsAreReadChangesNothing) {
+    struct CuttingWorld : TestWorld {
+        CuttingWorld() : TestWorld(36, 40) {}
+        uint8_t* prepareCells(int w, int h) override {
+            fs::resize_file(path, fs::file_size(path) - 1);
+            return TestWorld::prepareCells(w, h);
+        }
+        std::string path;
+    };
+    TestWorld src(64, 64);
+    src.core.initWorld();
+    const Bytes good = saved(src.core);
+
+    CuttingWorld target;
+    target.core.setTitleText("keep");
+    target.outline();
+    target.core.addGrainAt(12, 5, 5);
+    target.path = dir.file("bad.gryt"); // the file expectRefused loads
+    expectRefused(good, target, "cut while read");
+    EXPECT_EQ(target.discardCalls, 1);
+
+    target.failPrepare = true;
+    expectRefused(good, target, "no memory for the cells");
+}
+
+// Cells read straight into fresh memory (zeroed pages of their own) and a list read straight
+// from the file make the same world: saving it again gives the same bytes.
+TEST_F(WorldFileTest, ALoadedWorldSavesToTheSameBytes) {
+    HeadlessWorld src;
+    ASSERT_TRUE(src.initSize(2048, 1100)); // above 2 MiB: memory mapped from the system
+    for (int i = 0; i < 3; ++i)
+        src.core.step();
+    src.core.setTitleText("hills");
+    const Bytes file = saved(src.core, "a.gryt");
+    EXPECT_EQ(encodeWorldFile(src.core), file);
+
+    HeadlessWorld back;
+    ASSERT_TRUE(back.initSize(64, 64));
+    ASSERT_TRUE(back.load(dir.file("a.gryt"))) << back.core.errorString();
+    EXPECT_EQ(saved(back.core, "b.gryt"), file);
+
+    // The same again into a world whose old memory is reused by nothing.
+    ASSERT_TRUE(back.load(dir.file("b.gryt")));
+    EXPECT_EQ(encodeWorldFile(back.core), file);
+}
+
+TEST_F(WorldFileTest, ASaveKilledWhileWritingLeavesOnlyTheOldFile) {
+    const std::string folder = dir.file("killed");
+    fs::create_directory(folder);
+    const Bytes old{'o', 'l', 'd'};
+    writeFileBytes(folder + "/world.gryt", old);
+    TestWorld w(256, 256);
+    w.core.initWorld();
+
+    // Past the file size limit the system kills the writer with a signal, in mid-write.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        struct rlimit limit = {0, 0};
+        setrlimit(RLIMIT_CORE, &limit);
+        limit = {20000, 20000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        w.core.saveWorld(folder + "/world.gryt");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"world.gryt"});
+    EXPECT_TRUE(readFileBytes(folder + "/world.gryt") == old);
+}
+
+TEST_F(WorldFileTest, TemporariesOfKilledSavesGoAtTheNextSave) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), self = std::to_string(::getpid());
+
+    const std::vector<std::string> removed = {"world.gryt.tmp" + dead + "-0",
+                                              "world.gryt.tmp" + dead + "-12"};
+    const std::vector<std::string> kept = {
+        "world.gryt.tmp" + self + "-99", // a save in a live process
+        "other.gryt.tmp" + dead + "-0",  // another target's
+        "world.gryt.tmp" + dead + "-x",  "world.gryt.tmp-1", "world.gryt.tmp" + dead,
+        "world.gryt.tmp" + dead + "-"};
+    for (const auto& names : {removed, kept})
+        for (const std::string& name : names)
+            writeFileBytes(dir.file(name), Bytes{1});
+
+    TestWorld w(32, 32);
+    w.core.initWorld();
+    ASSERT_TRUE(w.core.saveWorld(dir.file("world.gryt"))) << w.core.errorString();
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fileExists(dir.file(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fileExists(dir.file(name))) << name;
 }
 
 // --- Old version ----------------------------------------------------------------------

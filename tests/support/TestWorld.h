@@ -12,10 +12,10 @@ class TestWorld : public GrytOwner {
 
     /// The owner call-backs of a load: fresh cells aside, then in place of the old ones.
     uint8_t* prepareCells(int w, int h) override {
-        ++prepareCalls;
         prepared.clear();
         const int64_t n = static_cast<int64_t>(w) * h;
         if (failPrepare || w <= 0 || h <= 0 || n > GrytAdmin::kMaxCells) return nullptr;
+        ++prepareCalls;
         prepared.assign(static_cast<size_t>(n), 0xCD); // not zero: a load must write every cell
         return prepared.data();
     }
@@ -43,7 +43,7 @@ class TestWorld : public GrytOwner {
 
     GrytAdmin core;
     int setSizeCalls = 0;
-    int prepareCalls = 0;
+    int prepareCalls = 0; // memory handed out by prepareCells
     int discardCalls = 0;
     bool failPrepare = false; // prepareCells finds no memory
 

@@ -1,0 +1,13 @@
+// libFuzzer entry for the world-file reader: see checkWorldFileInput.
+#include "tests/fuzz/WorldFileCheck.h"
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string fault = checkWorldFileInput(data, size);
+    if (!fault.empty()) {
+        std::fprintf(stderr, "world file fault: %s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
