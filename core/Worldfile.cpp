@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -154,8 +155,13 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, std::string& error) {
             const uint32_t v = readU32(h + kRulesOffset + 4 * (t * 256 + e));
             w.rules[t][e] = v <= 4 ? static_cast<int32_t>(v) : 0;
         }
-    w.title.resize(static_cast<size_t>(titleLength));
-    w.extraInfo.resize(static_cast<size_t>(extraLength));
+    try {
+        w.title.resize(static_cast<size_t>(titleLength));
+        w.extraInfo.resize(static_cast<size_t>(extraLength));
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        return false;
+    }
     if (!file.readAt(kTitleOffset + 4, w.title.data(), w.title.size()) ||
         !file.readAt(extraLengthAt + 4, w.extraInfo.data(), w.extraInfo.size())) {
         error = file.errorString();

@@ -1,10 +1,10 @@
 #include "core/HeadlessWorld.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -78,12 +78,14 @@ TEST_F(CliErrors, UnreadableOrRefusedInput) {
 // A pipe would block a plain open for good, and a huge file would be read whole: both are
 // refused at once, with the reason.
 TEST_F(CliErrors, PipesAndHugeFilesAreRefusedAtOnce) {
-    const std::string pipe = dir.file("pipe.gryt"), huge = dir.file("huge.gryt");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Fifo pipe(dir.file("pipe.gryt"));
+    const std::string huge = dir.file("huge.gryt");
     writeFileBytes(huge, readFileBytes(good));
     std::filesystem::resize_file(huge, uint64_t{5} << 30); // sparse
-    expectRefused({"info", pipe}, "not a regular file");
-    expectRefused({"run", pipe, "1", "OUT"}, "not a regular file");
+    EXPECT_TRUE(pipe.runsWithoutBlocking([&] {
+        expectRefused({"info", pipe.path()}, "not a regular file");
+        expectRefused({"run", pipe.path(), "1", "OUT"}, "not a regular file");
+    })) << "gryt-cli waited on the pipe";
     expectRefused({"info", huge}, "file too large");
 }
 

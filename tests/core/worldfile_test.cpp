@@ -3,6 +3,7 @@
 #include "core/HeadlessWorld.h"
 #include "core/Random.h"
 #include "core/Worldfile.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -550,11 +551,13 @@ TEST_F(WorldFileTest, SaveThatCannotWriteKeepsTheOldFile) {
 }
 
 TEST_F(WorldFileTest, OnlyRegularFilesAreRead) {
-    ASSERT_EQ(::mkfifo(dir.file("pipe.gryt").c_str(), 0600), 0);
+    const Fifo pipe(dir.file("pipe.gryt"));
     auto target = makeTarget();
     const WorldState before = captureState(target->core);
     // Opening a pipe for reading would wait for a writer forever.
-    EXPECT_FALSE(target->core.loadWorld(dir.file("pipe.gryt")));
+    bool loaded = true;
+    EXPECT_TRUE(pipe.runsWithoutBlocking([&] { loaded = target->core.loadWorld(pipe.path()); }));
+    EXPECT_FALSE(loaded);
     EXPECT_EQ(target->core.errorString(), "not a regular file");
     EXPECT_FALSE(target->core.loadWorld(dir.path()));
     EXPECT_EQ(target->core.errorString(), "is a folder");
@@ -687,8 +690,8 @@ TEST_F(WorldFileTest, TemporariesOfKilledSavesGoAtTheNextSave) {
     const std::vector<std::string> kept = {
         "world.gryt.tmp" + self + "-99", // a save in a live process
         "other.gryt.tmp" + dead + "-0",  // another target's
-        "world.gryt.tmp" + dead + "-x",  "world.gryt.tmp-1", "world.gryt.tmp" + dead,
-        "world.gryt.tmp" + dead + "-"};
+        "world.gryt.tmp" + dead + "-x",  "world.gryt.tmp-1",
+        "world.gryt.tmp" + dead,         "world.gryt.tmp" + dead + "-"};
     for (const auto& names : {removed, kept})
         for (const std::string& name : names)
             writeFileBytes(dir.file(name), Bytes{1});
