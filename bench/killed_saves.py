@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills `gryt-cli run IN 0 OUT` with SIGKILL at random moments of its save, N times, then lets
-one save finish, and counts the files left beside OUT other than OUT itself: a killed save must
-leave nothing that lasts, and the target must always be a whole world.
+one save finish, and counts the files left beside OUT other than OUT itself (after the kills,
+and after that save): a killed save must leave nothing that lasts, and the target must always
+be a whole world.
 
 Usage: bench/killed_saves.py GRYT_CLI FOLDER [N]   (makes FOLDER/in.gryt, a 4096 x 4096 world)
 """
@@ -51,9 +52,11 @@ for _ in range(count):
         print("target not a whole world after a killed save")
         sys.exit(1)
 
+left_by_kills = [n for n in os.listdir(target_dir) if n != "out.gryt"]
 subprocess.run([cli, "run", source, "0", target], check=True)
 left = [n for n in os.listdir(target_dir) if n != "out.gryt"]
 same = (subprocess.run([cli, "info", source], capture_output=True).stdout ==
         subprocess.run([cli, "info", target], capture_output=True).stdout)
 print(f"save {save_seconds * 1000:.0f} ms; {count} killed saves; files left beside the "
-      f"target: {len(left)}; target a whole world: {'yes' if same else 'no'}")
+      f"target: {len(left_by_kills)} after the kills, {len(left)} after one more save; "
+      f"target a whole world: {'yes' if same else 'no'}")
