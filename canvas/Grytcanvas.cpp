@@ -342,6 +342,8 @@ void TGrytCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void TGrytCanvas::Paint(const QRect& exposed) {
+    QElapsedTimer paintTime;
+    paintTime.start();
     if (laidOutWidth != width() || laidOutHeight != height()) {
         if (!AllowZoom)
             initSize(width(), height()); // the control was resized: a new world of its size
@@ -362,6 +364,8 @@ void TGrytCanvas::Paint(const QRect& exposed) {
         painter.fillRect(r, palette().window());
 
     ++paintCount;
+    // Smoothed, so that one slow paint (the first, a full expose) does not hold the next back.
+    paintCostUs = (3 * paintCostUs + paintTime.nsecsElapsed() / 1000) / 4;
     sinceLastPaint.restart();
 }
 
@@ -373,11 +377,16 @@ void TGrytCanvas::updateShown() {
 
 void TGrytCanvas::requestFrame() {
     if (frameTimer.isActive()) return; // a repaint is already on its way
-    const qint64 since = sinceLastPaint.isValid() ? sinceLastPaint.elapsed() : frameInterval;
-    if (since >= frameInterval)
+    // At most one repaint per display refresh, and painting takes at most about a tenth of the
+    // time: a big view that is slow to paint is shown less often, so that the steps keep their
+    // pace, but still a few times a second.
+    const int interval = std::clamp(static_cast<int>(9 * paintCostUs / 1000), frameInterval,
+                                    std::max(frameInterval, 250));
+    const qint64 since = sinceLastPaint.isValid() ? sinceLastPaint.elapsed() : interval;
+    if (since >= interval)
         updateShown();
     else
-        frameTimer.start(static_cast<int>(frameInterval - since));
+        frameTimer.start(static_cast<int>(interval - since));
 }
 
 // --- Pointer drawing ------------------------------------------------------------------------

@@ -219,6 +219,7 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     QTimer frameTimer; // fires the repaint that a throttled step deferred
     QElapsedTimer sinceLastPaint;
     int frameInterval = 16; // ms between two step repaints (one display refresh)
+    qint64 paintCostUs = 0; // how long a paint takes, smoothed over the last few
     int paintCount = 0;
     int64_t stepCount = 0;
 };
