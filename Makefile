@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test deps build bench fuzz test-asan clean
+.PHONY: run test deps build bench bench-window fuzz test-asan clean
 
 deps:
 	@bash scripts/deps.sh
@@ -21,6 +21,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# A big world in the real program under Xvfb and openbox, against the headless step and an
+# empty Qt window; BEFORE=<another build folder> compares that build side by side.
+bench-window: build
+	@bash bench/bigworld.sh $(BUILD) $(BEFORE)
 
 # The world-file fuzzer (needs clang): FUZZ_SECONDS of fuzzing from the seed corpus in
 # tests/fuzz/corpus; what it learns stays in build-fuzz/corpus, crashes in build-fuzz/.

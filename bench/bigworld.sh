@@ -142,6 +142,12 @@ for r in $(seq "$REPEAT"); do
     done
 done
 
+# The last 28 characters of a build folder's path.
+label() {
+    local l=$1
+    [ ${#l} -le 28 ] || l=${l: -28}
+    echo "$l"
+}
 med() { tr ' ' '\n' <<<"$1" | grep . | median; }
 # The world's data: one byte a cell and four bytes a grain.
 grains=$("${builds[0]}/gryt-cli" info "$work/big.gryt" | sed -n 's/.*"grainCount": *\([0-9]*\).*/\1/p')
@@ -160,7 +166,7 @@ for i in "${!builds[@]}"; do
         mem=$(med "${result[$i,$c,mem]}")
         start=$(med "${result[$i,$c,start]}")
         load=$(med "${result[$i,$world,load]}")
-        printf '%-28s %-6s %-5s %10s %10s %6s %9s %9s %8s %8s %8s\n' "${builds[$i]: -28}" "$world" "*$zoom" \
+        printf '%-28s %-6s %-5s %10s %10s %6s %9s %9s %8s %8s %8s\n' "$(label "${builds[$i]}")" "$world" "*$zoom" \
             "$rate" "$headless" "$(calc "$rate / $headless" 2)" "$mem" "$(calc "$mem - $empty_mem" 1)" \
             "$start" "$load" "$(calc "$start - $load - $empty_start" 3)"
     done
