@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/AppIcon.h"
+#include "app/FramePlacer.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
@@ -290,7 +291,8 @@ QSize TForm1::clientLimit() const {
     if (!s) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The frame is known once the window manager has framed the window; until then it counts
     // as nothing, and the limit is taken again when it becomes known (moveEvent).
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins m = FramePlacer::frameMargins(this);
+    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
     const QSize limit = s->availableGeometry().size() - frame - QSize(0, menuBarHeight());
     return limit.expandedTo(QSize(1, 1));
 }
@@ -310,8 +312,9 @@ void TForm1::setClientSize(int width, int height) {
     const QScreen* s = screen();
     if (!s) return;
     const QRect area = s->availableGeometry();
-    const QSize frame = outer + (frameGeometry().size() - geometry().size());
-    const QPoint at = frameGeometry().topLeft();
+    const QMargins m = FramePlacer::frameMargins(this);
+    const QSize frame = outer + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QPoint at = geometry().topLeft() - QPoint(m.left(), m.top());
     const QPoint inside(
         std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
         std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
@@ -320,8 +323,23 @@ void TForm1::setClientSize(int width, int height) {
 
 void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    // Framed for the first time, or moved to another screen: a fixed window takes the new
-    // limit. A zoomed window is sized by the user and left alone.
+    applyNewLimit();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    applyNewLimit();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    applyNewLimit();
+}
+
+void TForm1::applyNewLimit() {
+    // Shown and framed (the frame becomes known at one of these events, depending on the
+    // window system), or moved to another screen: a fixed window takes the new limit. A zoomed
+    // window is sized by the user and left alone.
     if (!sizeable && requestedClient.isValid() && clientLimit() != appliedLimit)
         setClientSize(requestedClient.width(), requestedClient.height());
 }

@@ -112,6 +112,8 @@ class TForm1 : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -136,6 +138,8 @@ class TForm1 : public QMainWindow {
     /// The largest area below the menu bar that keeps the framed window inside the available
     /// area of its screen.
     QSize clientLimit() const;
+    /// Sizes a fixed window again when its limit changed since it was sized.
+    void applyNewLimit();
     void setSizeable(bool on);
     int menuBarHeight() const;
 
