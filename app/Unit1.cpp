@@ -14,9 +14,12 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QImageWriter>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 
@@ -32,10 +35,17 @@ const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
                                   QStringLiteral("All files (*)")};
 const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
                                    QStringLiteral("All files (*)")};
+const QStringList kPictureFilter = {QStringLiteral("Pictures (*.png)")};
+constexpr int kZoomLevels[4] = {1, 2, 4, 8};
 
 // The text after the last path separator.
 QString fileNamePart(const QString& path) {
     return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// A picture's file name without an extension gets ".png"; dots in folder names do not count.
+QString withPictureExtension(const QString& path) {
+    return fileNamePart(path).contains(u'.') ? path : path + QStringLiteral(".png");
 }
 
 // A name typed without any dot, folders included, is a world file.
@@ -86,11 +96,16 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     GrytCanvas1->setInnerWidth(220);
     GrytCanvas1->setInnerHeight(213);
     GrytCanvas1->OnFPSChange = [this](TGrytCanvas*) { GrytCanvas1FPSChange(); };
+    GrytCanvas1->OnHistoryChange = [this](TGrytCanvas*) { updateHistoryItems(); };
+    GrytCanvas1->OnWheelZoom = [this](TGrytCanvas*, int notches, QPointF at) {
+        wheelZoom(notches, at);
+    };
     clientArea->setWidget(GrytCanvas1);
     setCentralWidget(clientArea);
 
     OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, kWorldFilters);
     SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
+    PictureDialog = makeFileDialog(this, QFileDialog::AcceptSave, kPictureFilter);
     idleDriver = new IdleDriver([this] { idleStep(); }, this);
     createActions();
 
@@ -166,6 +181,29 @@ void TForm1::createActions() {
     N7 = Setting1->addAction(QStringLiteral("View gryt &setting window"), this, &TForm1::N7Click);
     N9 = Setting1->addAction(QStringLiteral("View setting window(&A)"), this, &TForm1::N9Click);
     N10 = Setting1->addAction(QStringLiteral("Precise &color setting"), this, &TForm1::N10Click);
+
+    World1 = menuBar()->addMenu(QStringLiteral("&World"));
+    Pause1 = World1->addAction(QStringLiteral("&Pause"));
+    Pause1->setCheckable(true);
+    Pause1->setShortcut(QKeySequence(Qt::Key_Space));
+    connect(Pause1, &QAction::toggled, this, &TForm1::Pause1Click);
+    Step1 = World1->addAction(QStringLiteral("&Step"), this, &TForm1::Step1Click);
+    Step1->setShortcut(QKeySequence(Qt::Key_Period));
+    World1->addSeparator();
+    Undo1 = World1->addAction(QStringLiteral("&Undo"), this, &TForm1::Undo1Click);
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = World1->addAction(QStringLiteral("&Redo"), this, &TForm1::Redo1Click);
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    World1->addSeparator();
+    ClearWorld1 =
+        World1->addAction(QStringLiteral("&Clear world"), this, &TForm1::ClearWorld1Click);
+    RemoveGrains1 =
+        World1->addAction(QStringLiteral("Remove &grains"), this, &TForm1::RemoveGrains1Click);
+    World1->addSeparator();
+    SavePicture1 =
+        World1->addAction(QStringLiteral("Sa&ve picture..."), this, &TForm1::SavePicture1Click);
+    updateHistoryItems();
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
@@ -257,8 +295,12 @@ void TForm1::setZoom(int factor) {
 
 void TForm1::updateCaption() {
     QString caption = kCaption;
-    caption +=
-        showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
+    // A paused world has no rate to show, and says so even while the rate is hidden.
+    if (GrytCanvas1->isPaused())
+        caption += QStringLiteral(" Paused ");
+    else
+        caption +=
+            showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
     caption += fileName;
     setWindowTitle(caption);
 }
@@ -361,7 +403,7 @@ void TForm1::idleStep() {
 }
 
 void TForm1::GrytCanvas1FPSChange() {
-    if (showFPS) updateCaption();
+    if (showFPS && !GrytCanvas1->isPaused()) updateCaption();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -498,6 +540,7 @@ void TForm1::loadBitmap(bool foreground) {
     QImage picture = readPictureFile(path, error);
     if (!picture.isNull()) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
+        GrytCanvas1->beginEdit(); // the whole picture is one edit
         const TDrawMask mask = foreground ? DrawForeground : DrawBackground;
         const int rows = std::min(picture.height(), GrytCanvas1->getInnerHeight());
         const int columns = std::min(picture.width(), GrytCanvas1->getInnerWidth());
@@ -509,6 +552,7 @@ void TForm1::loadBitmap(bool foreground) {
                 GrytCanvas1->setPixel(x, y, nearestColorIndex(color, foreground), mask);
             }
         }
+        GrytCanvas1->endEdit();
     }
     GrytCanvas1->setAutoMove(oldAutoMove);
     if (!error.isEmpty()) platform::showMessage(this, kCaption, error);
@@ -564,4 +608,86 @@ void TForm1::Index1Click() {
 
 void TForm1::N6Click() {
     frmAbout->exec();
+}
+
+// --- World commands -----------------------------------------------------------------------
+
+void TForm1::Pause1Click(bool on) {
+    GrytCanvas1->setPaused(on);
+    updateCaption();
+}
+
+void TForm1::Step1Click() {
+    Pause1->setChecked(true); // a world followed step by step stands still in between
+    GrytCanvas1->stepOnce();
+}
+
+void TForm1::Undo1Click() {
+    GrytCanvas1->undo();
+}
+
+void TForm1::Redo1Click() {
+    GrytCanvas1->redo();
+}
+
+void TForm1::ClearWorld1Click() {
+    GrytCanvas1->beginEdit();
+    GrytCanvas1->clear();
+    GrytCanvas1->endEdit();
+    GrytCanvas1->update();
+}
+
+void TForm1::RemoveGrains1Click() {
+    GrytCanvas1->beginEdit();
+    GrytCanvas1->removeGrains();
+    GrytCanvas1->endEdit();
+}
+
+void TForm1::SavePicture1Click() {
+    if (PictureDialog->exec() != QDialog::Accepted) return;
+    const QString path = withPictureExtension(PictureDialog->selectedFiles().value(0));
+    // The picture as it is now: steps may have run while the dialog was open.
+    const QImage picture = GrytCanvas1->picture();
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(picture)) {
+            reason = writer.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    }
+    if (!reason.isEmpty())
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"),
+                              QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
+}
+
+void TForm1::updateHistoryItems() {
+    if (!Undo1) return;
+    Undo1->setEnabled(GrytCanvas1->canUndo());
+    Redo1->setEnabled(GrytCanvas1->canRedo());
+}
+
+void TForm1::wheelZoom(int notches, QPointF at) {
+    int level = 0;
+    while (level < 3 && !zoomItems[level]->isChecked())
+        ++level;
+    const int next = std::clamp(level + notches, 0, 3);
+    if (next == level) return;
+    // The point under the pointer, in cells (fractions kept), and where it sits in the view.
+    const double cellX = at.x() * GrytCanvas1->getInnerWidth() / std::max(1, GrytCanvas1->width());
+    const double cellY =
+        at.y() * GrytCanvas1->getInnerHeight() / std::max(1, GrytCanvas1->height());
+    const QPointF inView = at + QPointF(GrytCanvas1->pos());
+    setZoom(kZoomLevels[next]);
+    const double scaleX = double(GrytCanvas1->width()) / std::max(1, GrytCanvas1->getInnerWidth());
+    const double scaleY =
+        double(GrytCanvas1->height()) / std::max(1, GrytCanvas1->getInnerHeight());
+    // The scroll bars clamp to their range: near the edges the point moves.
+    clientArea->horizontalScrollBar()->setValue(qRound(cellX * scaleX - inView.x()));
+    clientArea->verticalScrollBar()->setValue(qRound(cellY * scaleY - inView.y()));
 }

@@ -75,13 +75,23 @@ class TForm1 : public QMainWindow {
     QAction* N7 = nullptr;
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
+    // World menu: commands beside the classic ones.
+    QMenu* World1 = nullptr;
+    QAction* Pause1 = nullptr;
+    QAction* Step1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* ClearWorld1 = nullptr;
+    QAction* RemoveGrains1 = nullptr;
+    QAction* SavePicture1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
     QAction* N6 = nullptr;
 
-    QFileDialog* OpenDialog1 = nullptr; // Open and both bitmap commands
-    QFileDialog* SaveDialog1 = nullptr; // Save and Save as
-    QScrollArea* clientArea = nullptr;  // scroll bars around a zoomed canvas
+    QFileDialog* OpenDialog1 = nullptr;   // Open and both bitmap commands
+    QFileDialog* SaveDialog1 = nullptr;   // Save and Save as
+    QFileDialog* PictureDialog = nullptr; // Save picture
+    QScrollArea* clientArea = nullptr;    // scroll bars around a zoomed canvas
 
   signals:
     /// The close handler has run; the program's entry point ends the message loop on it.
@@ -108,6 +118,13 @@ class TForm1 : public QMainWindow {
     void Index1Click();
     void N6Click();
     void GrytCanvas1FPSChange();
+    void Pause1Click(bool on);
+    void Step1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void ClearWorld1Click();
+    void RemoveGrains1Click();
+    void SavePicture1Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +159,11 @@ class TForm1 : public QMainWindow {
     void applyNewLimit();
     void setSizeable(bool on);
     int menuBarHeight() const;
+    /// Undo and Redo are enabled exactly when there is something to take back or re-apply.
+    void updateHistoryItems();
+    /// Ctrl + wheel: notches zoom levels in (positive) or out, keeping the cell at canvas
+    /// pixel at under the pointer as far as scrolling allows.
+    void wheelZoom(int notches, QPointF at);
 
     QString filePath;    // "" while the world is untitled
     QString fileName;    // the file-name part of filePath

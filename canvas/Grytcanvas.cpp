@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QWheelEvent>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -100,6 +102,8 @@ void TGrytCanvas::initSize(int w, int h) {
     for (int i = 0; i < 256; ++i)
         setPaletteColor(i, worldCore->getColor(i), false);
     initColor();
+    clearHistory(); // snapshots of the old world
+    updateOutline();
     update(); // nothing else exposes the canvas again: the old picture would stay until a step
 }
 
@@ -120,6 +124,8 @@ void TGrytCanvas::setSize() {
     worldCore->attachCells(worldImage->getBits(), w, h);
     laidOutWidth = w;
     laidOutHeight = h;
+    clearHistory();
+    updateOutline();
     update(); // shows the loaded cells once they are read, without waiting for a step
 }
 
@@ -169,6 +175,7 @@ void TGrytCanvas::setExtraInfo(const QString& text) {
 void TGrytCanvas::setDrawColorMask(TDrawMask mask) {
     if (mask < DrawDirect || mask > DrawGryt) return;
     DrawColorMask = mask;
+    updateOutline();
 }
 
 // --- Colours --------------------------------------------------------------------------------
@@ -362,6 +369,7 @@ void TGrytCanvas::Paint(const QRect& exposed) {
         rest -= AllowZoom ? rect() : QRect(0, 0, worldImage->getWidth(), worldImage->getHeight());
     for (const QRect& r : rest)
         painter.fillRect(r, palette().window());
+    drawOutline(painter);
 
     ++paintCount;
     // Smoothed, so that one slow paint (the first, a full expose) does not hold the next back.
@@ -393,20 +401,45 @@ void TGrytCanvas::requestFrame() {
 
 void TGrytCanvas::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    mouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
-              static_cast<int>(std::floor(p.y())));
+    const int x = static_cast<int>(std::floor(p.x()));
+    const int y = static_cast<int>(std::floor(p.y()));
+    mouseDown(event->button(), event->modifiers(), x, y);
+    trackPointer(x, y);
 }
 
 void TGrytCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    mouseMove(event->modifiers(), static_cast<int>(std::floor(p.x())),
-              static_cast<int>(std::floor(p.y())));
+    const int x = static_cast<int>(std::floor(p.x()));
+    const int y = static_cast<int>(std::floor(p.y()));
+    mouseMove(event->modifiers(), x, y);
+    trackPointer(x, y);
 }
 
 void TGrytCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    mouseUp(event->button(), event->modifiers(), static_cast<int>(std::floor(p.x())),
-            static_cast<int>(std::floor(p.y())));
+    const int x = static_cast<int>(std::floor(p.x()));
+    const int y = static_cast<int>(std::floor(p.y()));
+    mouseUp(event->button(), event->modifiers(), x, y);
+    trackPointer(x, y);
+}
+
+void TGrytCanvas::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QWidget::wheelEvent(event); // ignored: the scroll area around scrolls
+        return;
+    }
+    // Fine-grained wheels send parts of a notch; a zoom level per whole notch.
+    wheelRemainder += event->angleDelta().y();
+    const int notches = wheelRemainder / 120;
+    wheelRemainder -= notches * 120;
+    if (notches != 0 && OnWheelZoom) OnWheelZoom(this, notches, event->position());
+    event->accept();
+}
+
+void TGrytCanvas::leaveEvent(QEvent* event) {
+    hovering = false;
+    updateOutline();
+    QWidget::leaveEvent(event);
 }
 
 void TGrytCanvas::transXY(int& x, int& y) const {
@@ -425,6 +458,7 @@ void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
     lastX = x;
     lastY = y;
     penDown = true; // Qt keeps sending moves and the release while a button is held
+    beginEdit();    // the whole stroke, press to release, is one edit
     strokeTo(x, y);
 }
 
@@ -455,6 +489,7 @@ void TGrytCanvas::strokeTo(int x, int y) {
 
 void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    if (penDown) endEdit();
     penDown = false; // any button ends the drag
 }
 
@@ -489,7 +524,7 @@ void TGrytCanvas::drawGryt(int x, int y, int colour, int size) {
 // --- Stepping -------------------------------------------------------------------------------
 
 void TGrytCanvas::move1step() {
-    if (!worldImage || !worldCore) return;
+    if (!worldImage || !worldCore || paused) return;
     if (!grainsShuffled) {
         worldCore->shuffleGrains();
         grainsShuffled = true;
@@ -534,4 +569,168 @@ void TGrytCanvas::stopMoveThread() {
         thread->deleteLater();
     else
         delete thread;
+}
+
+// --- World commands -------------------------------------------------------------------------
+
+void TGrytCanvas::setPaused(bool on) {
+    if (on == paused) return;
+    paused = on;
+    // The rate shown after a pause counts from the moment the world runs again.
+    if (!on) {
+        lastFpsTime = platform::timeGetTime();
+        frameCount = 0;
+    }
+}
+
+void TGrytCanvas::stepOnce() {
+    if (!worldImage || !worldCore || !worldCore->getCells()) return;
+    if (!grainsShuffled) {
+        worldCore->shuffleGrains();
+        grainsShuffled = true;
+    }
+    worldCore->step();
+    ++stepCount;
+    if (colorsDirty) initColor();
+    updateShown();
+}
+
+void TGrytCanvas::removeGrains() {
+    uint8_t* cells = worldCore->getCells();
+    if (!cells) return;
+    const int64_t cellCount = static_cast<int64_t>(getInnerWidth()) * getInnerHeight();
+    for (int i = 0; i < worldCore->getGrainCount(); ++i) {
+        const uint32_t entry = worldCore->getGrain(i);
+        const int64_t position = entry & 0xFFFFFF;
+        // A cell painted over since its grain was erased keeps what was painted.
+        if (position < cellCount && (cells[position] & 0x0F) == (entry >> 24))
+            cells[position] &= 0xF0;
+    }
+    worldCore->resetGrains();
+    updateShown();
+}
+
+void TGrytCanvas::beginEdit() {
+    history.beginEdit(*worldCore);
+    notifyHistory();
+}
+
+void TGrytCanvas::endEdit() {
+    history.endEdit(*worldCore);
+    notifyHistory();
+}
+
+bool TGrytCanvas::undo() {
+    penDown = false; // the stroke ends here: its edit is the one taken back
+    const bool done = history.undo(*worldCore);
+    restored();
+    return done;
+}
+
+bool TGrytCanvas::redo() {
+    penDown = false;
+    const bool done = history.redo(*worldCore);
+    restored();
+    return done;
+}
+
+void TGrytCanvas::restored() {
+    grainsShuffled = false; // the list is back in an order that may not be shuffled
+    updateShown();
+    notifyHistory();
+}
+
+void TGrytCanvas::clearHistory() {
+    history.clear();
+    notifyHistory();
+}
+
+void TGrytCanvas::notifyHistory() {
+    if (OnHistoryChange) OnHistoryChange(this);
+}
+
+// --- Brush outline --------------------------------------------------------------------------
+
+void TGrytCanvas::trackPointer(int x, int y) {
+    transXY(x, y);
+    hovering = true;
+    hoverX = x;
+    hoverY = y;
+    updateOutline();
+}
+
+void TGrytCanvas::updateOutline() {
+    const QRect now = hovering ? brushCells(hoverX, hoverY) : QRect();
+    if (now == shownOutline) return;
+    // Only the outline's own pixels change: the picture inside stays.
+    for (const QRect& cells : {shownOutline, now}) {
+        if (cells.isEmpty()) continue;
+        const QRect px = cellsToPixels(cells);
+        update(QRegion(px) - QRegion(px.adjusted(1, 1, -1, -1)));
+    }
+    shownOutline = now;
+}
+
+QRect TGrytCanvas::brushCells(int x, int y) const {
+    if (!getDrawing() || !insideWorld(x, y)) return {};
+    // The drag's tool while one runs, else the pen's.
+    const bool pen = !penDown || dragButton == Qt::LeftButton;
+    const int colour = pen ? DrawColorIndex : 0;
+    const int64_t size = pen ? getPenWidth() : getEraserWidth();
+    const int64_t w = getInnerWidth();
+    const int64_t h = getInnerHeight();
+    int64_t left, top, right, bottom;
+    if (DrawColorMask == DrawGryt) {
+        const int64_t x0 = x - size / 2;
+        const int64_t y0 = y - size / 2;
+        if (colour == 0) { // removes the grains of a size x size square
+            left = std::max<int64_t>(x0, 0);
+            top = std::max<int64_t>(y0, 0);
+            right = std::min(x0 + size - 1, w - 1);
+            bottom = std::min(y0 + size - 1, h - 1);
+        } else { // fills size + 1 cells a side; above the world it starts at row 1
+            left = std::max<int64_t>(x0, 0);
+            top = y0 < 0 ? 1 : y0;
+            right = std::min(x0 + size, w - 1);
+            bottom = std::min(y0 + size, h - 1);
+        }
+    } else { // a stamp: centred, at least one cell, rows kept inside 1..height-2
+        const int64_t s = std::max<int64_t>(size, 1);
+        left = std::clamp<int64_t>(x - (s - 1) / 2, 0, w - 1);
+        right = std::clamp<int64_t>(x + s / 2, 0, w - 1);
+        top = std::clamp<int64_t>(y - (s - 1) / 2, 1, std::max<int64_t>(h - 2, 1));
+        bottom = std::clamp<int64_t>(y + s / 2, 1, std::max<int64_t>(h - 2, 1));
+    }
+    if (right < left || bottom < top) return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+QRect TGrytCanvas::cellsToPixels(const QRect& cells) const {
+    if (!AllowZoom || getInnerWidth() <= 0 || getInnerHeight() <= 0) return cells;
+    // The first pixel that transXY maps to cell c or beyond.
+    const auto px = [](int64_t c, int64_t pixels, int64_t count) {
+        return static_cast<int>((c * pixels + count - 1) / count);
+    };
+    const int x1 = px(cells.left(), width(), getInnerWidth());
+    const int y1 = px(cells.top(), height(), getInnerHeight());
+    const int x2 = px(cells.right() + int64_t{1}, width(), getInnerWidth());
+    const int y2 = px(cells.bottom() + int64_t{1}, height(), getInnerHeight());
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+void TGrytCanvas::drawOutline(QPainter& painter) const {
+    if (shownOutline.isEmpty()) return;
+    const QRect px = cellsToPixels(shownOutline);
+    if (px.isEmpty()) return;
+    // Along the outermost pixels of the square: black under white dashes shows on any colour.
+    const QRect border = px.adjusted(0, 0, -1, -1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawRect(border);
+    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
+    dashes.setDashPattern({3, 3});
+    painter.setPen(dashes);
+    painter.drawRect(border);
 }

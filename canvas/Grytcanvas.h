@@ -1,7 +1,9 @@
 #pragma once
 #include "canvas/Palette.h"
 #include "core/Grytadmin.h"
+#include "core/WorldHistory.h"
 #include <QElapsedTimer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -56,11 +58,20 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     // --- Properties kept in the core (they travel with world files) ----------------------
 
     int getPenWidth() const { return worldCore->getPenWidth(); }
-    void setPenWidth(int w) { worldCore->setPenWidth(w); }
+    void setPenWidth(int w) {
+        worldCore->setPenWidth(w);
+        updateOutline();
+    }
     int getEraserWidth() const { return worldCore->getEraserWidth(); }
-    void setEraserWidth(int w) { worldCore->setEraserWidth(w); }
+    void setEraserWidth(int w) {
+        worldCore->setEraserWidth(w);
+        updateOutline();
+    }
     bool getDrawing() const { return worldCore->getUserDrawing() != 0; }
-    void setDrawing(bool on) { worldCore->setUserDrawing(on ? 1 : 0); }
+    void setDrawing(bool on) {
+        worldCore->setUserDrawing(on ? 1 : 0);
+        updateOutline();
+    }
     bool getOpenHole() const { return worldCore->getAutoOpenHole() != 0; }
     void setOpenHole(bool on) { worldCore->setAutoOpenHole(on ? 1 : 0); }
     /// MoveInterval: the minimum milliseconds between two steps.
@@ -75,7 +86,10 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     // --- Display properties ---------------------------------------------------------------
 
     int getDrawColorIndex() const { return DrawColorIndex; }
-    void setDrawColorIndex(int index) { DrawColorIndex = index; }
+    void setDrawColorIndex(int index) {
+        DrawColorIndex = index;
+        updateOutline();
+    }
     TDrawMask getDrawColorMask() const { return DrawColorMask; }
     /// Values outside DrawDirect..DrawGryt are ignored.
     void setDrawColorMask(TDrawMask mask);
@@ -161,10 +175,47 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// frame counter, one step while showing, pending colours, and a repaint request.
     void move1step();
 
+    // --- World commands: pause, single step, removing grains, undo ------------------------
+
+    /// While paused, move1step does nothing (no step, no count), whichever driver calls it.
+    /// Pausing belongs to the program, not to the world: loads and new worlds keep it.
+    bool isPaused() const { return paused; }
+    void setPaused(bool on);
+    /// One step now, whatever the interval, the pause or the visibility: the shuffle after
+    /// additions, the core's step with its hole cycle, pending colours and a repaint. It does
+    /// not count in the step rate.
+    void stepOnce();
+    /// Every grain leaves the list and the foreground of the cell it shows in becomes 0; walls,
+    /// painted colours and backgrounds stay (also in cells a stale grain entry points at).
+    void removeGrains();
+
+    /// Brackets an edit that Undo can take back (a stroke, a bitmap, a clear). Beginning one
+    /// while another is open ends that first.
+    void beginEdit();
+    void endEdit();
+    /// The world as it was before the last edit, or after the last undone one; a drag in
+    /// progress ends first. False when there was nothing to restore.
+    bool undo();
+    bool redo();
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
+    /// Replacing the world forgets its edits; so does this.
+    void clearHistory();
+    const WorldHistory& getHistory() const { return history; }
+
+    /// The cells the pointer's tool would paint, as outlined over the picture; empty while no
+    /// outline shows (pointer away, drawing off, outside the world).
+    QRect outlineCells() const { return shownOutline; }
+
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnFPSChange;
+    /// The undo or redo list changed.
+    TNotifyEvent OnHistoryChange;
+    /// Ctrl + wheel over the world: whole notches (positive: zoom in) and the pointer position
+    /// in control pixels. The canvas knows no zoom factor; its owner zooms.
+    std::function<void(TGrytCanvas* sender, int notches, QPointF at)> OnWheelZoom;
 
     /// Read-only view of the world, for tests, benchmarks and the command-line tools.
     const GrytAdmin& world() const { return *worldCore; }
@@ -180,6 +231,8 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     /// Draws the world; without zoom, first replaces it when the control was resized.
     virtual void Paint(const QRect& exposed);
 
@@ -193,6 +246,18 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void requestFrame();
     /// A repaint of the part of the control that can be seen.
     void updateShown();
+    void notifyHistory();
+    /// After an undo or redo put a snapshot back.
+    void restored();
+    /// The pointer is over control pixel (x, y): the outline follows it.
+    void trackPointer(int x, int y);
+    /// Recomputes the outline and repaints where it was and where it is now.
+    void updateOutline();
+    /// The cells a press at cell (x, y) would paint with the current tool.
+    QRect brushCells(int x, int y) const;
+    /// Control pixels covered by a rectangle of cells.
+    QRect cellsToPixels(const QRect& cells) const;
+    void drawOutline(QPainter& painter) const;
 
     int laidOutWidth = 0;
     int laidOutHeight = 0;
@@ -222,4 +287,12 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     qint64 paintCostUs = 0; // how long a paint takes, smoothed over the last few
     int paintCount = 0;
     int64_t stepCount = 0;
+
+    bool paused = false;
+    WorldHistory history;
+    bool hovering = false; // the pointer is over the control
+    int hoverX = 0;        // the cell under the pointer
+    int hoverY = 0;
+    QRect shownOutline;     // cells outlined now; empty: none
+    int wheelRemainder = 0; // wheel angle not yet a whole notch
 };
