@@ -4,6 +4,7 @@
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
+#include "app/UserFiles.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/IdleDriver.h"
 #include "platform/IniFile.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -22,6 +24,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -63,6 +66,11 @@ int blue(uint32_t c) {
     return qBlue(toQRgb(c));
 }
 
+// The detail under a message about a file: which file, and why.
+QString fileProblem(const QString& path, const QString& reason) {
+    return QDir::toNativeSeparators(path) + u'\n' + reason;
+}
+
 QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                             const QStringList& filters) {
     auto* dialog = new QFileDialog(parent);
@@ -78,7 +86,7 @@ QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
 TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      programDir(programDir) {
+      programDir(programDir), userFiles(std::make_unique<UserFiles>(programDir)) {
     setWindowTitle(kCaption);
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -106,7 +114,10 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, kWorldFilters);
     SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
     PictureDialog = makeFileDialog(this, QFileDialog::AcceptSave, kPictureFilter);
-    idleDriver = new IdleDriver([this] { idleStep(); }, this);
+    // Sleeps while the speed interval holds the next step back, instead of spinning.
+    idleDriver = new IdleDriver([this] { idleStep(); },
+                                [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
+    connect(GrytCanvas1, &TGrytCanvas::nextStepChanged, idleDriver, &IdleDriver::wake);
     createActions();
 
     readSettings();
@@ -118,7 +129,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
 
     filePath.clear();
     fileName.clear();
-    defaultFile = programDir + QStringLiteral("/Default.gryt");
+    defaultFile = userFiles->defaultWorld();
 
     if (arguments.size() == 1) {
         filePath = arguments.front();
@@ -126,7 +137,8 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         if (GrytCanvas1->load(filePath)) {
             setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
         } else {
-            platform::showMessage(this, kCaption, QStringLiteral("Cannot open file."));
+            platform::showMessage(this, kCaption, QStringLiteral("Cannot open file."),
+                                  fileProblem(filePath, GrytCanvas1->errorString()));
             filePath.clear();
             fileName.clear();
         }
@@ -209,12 +221,28 @@ void TForm1::createActions() {
     Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
     Index1->setShortcut(QKeySequence(Qt::Key_F1));
     N6 = Help1->addAction(QStringLiteral("&About"), this, &TForm1::N6Click);
+
+    // The desktop's usual keys for the same commands, shown in the menus beside them.
+    const std::pair<QAction*, QKeySequence> standardKeys[] = {
+        {N1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Open1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Save1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {SaveAs1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {X1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {Copy1, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {N11, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {N21, QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {N31, QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {N41, QKeySequence(Qt::CTRL | Qt::Key_8)},
+    };
+    for (const auto& [action, key] : standardKeys)
+        action->setShortcut(key);
 }
 
 // --- Settings file ------------------------------------------------------------------------
 
 void TForm1::readSettings() {
-    const IniFile ini(programDir + QStringLiteral("/Gryt4.ini"));
+    const IniFile ini(userFiles->settingsFile());
     useThread = ini.readInteger(kSection, QStringLiteral("UseThread"), 0) != 0;
     const bool onTop = ini.readInteger(kSection, QStringLiteral("AlwaysOnTop"), 0) != 0;
     showFPS = ini.readInteger(kSection, QStringLiteral("ShowFPS"), 1) != 0;
@@ -222,7 +250,8 @@ void TForm1::readSettings() {
 }
 
 void TForm1::writeSettings() {
-    const QString path = programDir + QStringLiteral("/Gryt4.ini");
+    const QString path = userFiles->settingsFile();
+    UserFiles::makeFolderFor(path); // the first write makes the per-user folder
     IniFile ini(path);
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     ini.writeString(kSection, QStringLiteral("UseThread"), flag(useThread));
@@ -264,7 +293,9 @@ void TForm1::autoSaveWorld() {
 
 bool TForm1::autoSaveWorldChecked() {
     if (!autoSave) return true;
-    return GrytCanvas1->save(filePath.isEmpty() ? defaultFile : filePath);
+    if (!filePath.isEmpty()) return GrytCanvas1->save(filePath);
+    UserFiles::makeFolderFor(defaultFile); // the first write makes the per-user folder
+    return GrytCanvas1->save(defaultFile);
 }
 
 void TForm1::refreshToolWindows() {
@@ -417,7 +448,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     if (!autoSaveWorldChecked()) {
         // The world is about to go; the user must know it was not kept.
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
+        platform::showMessage(
+            this, kCaption, QStringLiteral("Cannot save"),
+            fileProblem(filePath.isEmpty() ? defaultFile : filePath, GrytCanvas1->errorString()));
     }
     writeSettings();
     emit formClosed();
@@ -463,13 +496,19 @@ void TForm1::N1Click() {
     updateCaption();
 }
 
+QString TForm1::dialogFolder() const {
+    return filePath.isEmpty() ? QDir::homePath() : QFileInfo(filePath).absolutePath();
+}
+
 void TForm1::Open1Click() {
+    OpenDialog1->setDirectory(dialogFolder());
     if (OpenDialog1->exec() != QDialog::Accepted) return;
     const QString path = OpenDialog1->selectedFiles().value(0);
     autoSaveWorld();
     OpenDialog1->setNameFilters(kWorldFilter);
     if (!GrytCanvas1->load(path)) {
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot open"));
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot open"),
+                              fileProblem(path, GrytCanvas1->errorString()));
         return;
     }
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
@@ -489,6 +528,7 @@ void TForm1::N13Click() {
 }
 
 QString TForm1::askSavePath() {
+    SaveDialog1->setDirectory(dialogFolder());
     if (SaveDialog1->exec() != QDialog::Accepted) return QString();
     return withWorldExtension(SaveDialog1->selectedFiles().value(0));
 }
@@ -496,7 +536,8 @@ QString TForm1::askSavePath() {
 bool TForm1::saveAndName(const QString& path) {
     if (!GrytCanvas1->save(path)) {
         // The world keeps its old name, and the old file is untouched.
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"));
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"),
+                              fileProblem(path, GrytCanvas1->errorString()));
         return false;
     }
     filePath = path;
@@ -530,6 +571,7 @@ void TForm1::Copy1Click() {
 
 void TForm1::loadBitmap(bool foreground) {
     OpenDialog1->setNameFilters(kBitmapFilter);
+    OpenDialog1->setDirectory(dialogFolder());
     if (OpenDialog1->exec() != QDialog::Accepted) return;
     const QString path = OpenDialog1->selectedFiles().value(0);
 
@@ -555,7 +597,8 @@ void TForm1::loadBitmap(bool foreground) {
         GrytCanvas1->endEdit();
     }
     GrytCanvas1->setAutoMove(oldAutoMove);
-    if (!error.isEmpty()) platform::showMessage(this, kCaption, error);
+    if (!error.isEmpty())
+        platform::showMessage(this, kCaption, error, QDir::toNativeSeparators(path));
 }
 
 int TForm1::nearestColorIndex(uint32_t color, bool foreground) const {
@@ -603,7 +646,21 @@ void TForm1::N10Click() {
 }
 
 void TForm1::Index1Click() {
-    platform::openDocument(programDir + QStringLiteral("/Help/index.html"));
+    openHelpPage(QStringLiteral("index.html"));
+}
+
+QString TForm1::helpPagePath(const QString& page) const {
+    return userFiles->helpPage(page);
+}
+
+void TForm1::openHelpPage(const QString& page) {
+    const QString path = helpPagePath(page);
+    if (platform::openDocument(path)) return;
+    const QString reason = QFileInfo::exists(path)
+                               ? QStringLiteral("No program to show it was found.")
+                               : QStringLiteral("The page is missing.");
+    platform::showMessage(this, kCaption, QStringLiteral("Cannot show the help page."),
+                          fileProblem(path, reason));
 }
 
 void TForm1::N6Click() {
@@ -644,6 +701,7 @@ void TForm1::RemoveGrains1Click() {
 }
 
 void TForm1::SavePicture1Click() {
+    PictureDialog->setDirectory(dialogFolder());
     if (PictureDialog->exec() != QDialog::Accepted) return;
     const QString path = withPictureExtension(PictureDialog->selectedFiles().value(0));
     // The picture as it is now: steps may have run while the dialog was open.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -10,14 +11,17 @@ class QMenu;
 class QScrollArea;
 class IdleDriver;
 class TGrytCanvas;
+class UserFiles;
 
 /// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    /// programDir: the folder of Gryt4.ini, Default.gryt and Help/. arguments: the command
-    /// line without the program name; exactly one argument names the world to open.
+    /// programDir: the program's folder (Help/ is there or in the installed share/gryt; a
+    /// Gryt4.ini there keeps the user's files beside it, else they are the user's, see
+    /// UserFiles). arguments: the command line without the program name; exactly one argument
+    /// names the world to open.
     TForm1(const QString& programDir, const QStringList& arguments, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -52,6 +56,12 @@ class TForm1 : public QMainWindow {
     bool isSizeable() const { return sizeable; }
     /// Whether the idle driver is installed.
     bool isIdleStepping() const;
+    /// Where this run keeps Gryt4.ini and Default.gryt, and finds the help pages.
+    const UserFiles& files() const { return *userFiles; }
+    /// The path of a help page ("index.html", "Setting.html", ...).
+    QString helpPagePath(const QString& page) const;
+    /// Shows a help page with the desktop's viewer; says so when none can show it.
+    void openHelpPage(const QString& page);
 
     // Menu items, named as in the menu tree.
     QMenu* File1 = nullptr;
@@ -164,10 +174,13 @@ class TForm1 : public QMainWindow {
     /// Ctrl + wheel: notches zoom levels in (positive) or out, keeping the cell at canvas
     /// pixel at under the pointer as far as scrolling allows.
     void wheelZoom(int notches, QPointF at);
+    /// Where the file dialogs start: the current world's folder, else the home folder.
+    QString dialogFolder() const;
 
-    QString filePath;    // "" while the world is untitled
-    QString fileName;    // the file-name part of filePath
-    QString defaultFile; // programDir + "/Default.gryt"
+    QString filePath; // "" while the world is untitled
+    QString fileName; // the file-name part of filePath
+    std::unique_ptr<UserFiles> userFiles;
+    QString defaultFile; // the untitled world's file
     bool autoSave = false;
     bool sizeable = false; // resizable frame, only while zoomed
     QSize requestedClient; // the last client size asked for, before the screen's limit

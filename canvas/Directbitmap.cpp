@@ -56,7 +56,11 @@ bool TDirectBitmap::createBmp(int width, int height) {
         platform::showMessage(
             nullptr,
             QStringLiteral("Error no:%1 createBmp(%2,%3)").arg(errorCode).arg(width).arg(height),
-            QStringLiteral("ERROR"));
+            QStringLiteral("ERROR"),
+            QStringLiteral("%1 by %2 cells: %3")
+                .arg(width)
+                .arg(height)
+                .arg(QString::fromLocal8Bit(std::strerror(errorCode))));
         return false;
     }
     return true;

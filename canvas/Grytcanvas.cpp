@@ -320,11 +320,17 @@ bool TGrytCanvas::load(const QString& path) {
     resize(getInnerWidth(), getInnerHeight());
     for (int i = 0; i < 256; ++i)
         setPaletteColor(i, worldCore->getColor(i), false);
+    emit nextStepChanged(); // the file brings its own interval
     return true;
 }
 
 bool TGrytCanvas::save(const QString& path) {
     return worldCore->saveWorld(filePath(path));
+}
+
+QString TGrytCanvas::errorString() const {
+    // The system's reasons come in the locale's encoding.
+    return QString::fromLocal8Bit(worldCore->errorString());
 }
 
 QImage TGrytCanvas::picture() const {
@@ -547,6 +553,19 @@ void TGrytCanvas::move1step() {
     requestFrame();
 }
 
+std::optional<uint32_t> TGrytCanvas::timeUntilNextStep() const {
+    // move1step would do nothing: a driver sleeps until setPaused(false) wakes it.
+    if (!worldImage || !worldCore || paused) return std::nullopt;
+    const uint32_t since = platform::timeGetTime() - lastStepTime;
+    const uint32_t interval = worldCore->getMoveInterval();
+    return since < interval ? interval - since : 0;
+}
+
+void TGrytCanvas::setSpeed(uint32_t ms) {
+    worldCore->setMoveInterval(ms);
+    emit nextStepChanged();
+}
+
 void TGrytCanvas::setAutoMove(bool on) {
     AutoMove = on;
     if (!on) {
@@ -581,6 +600,7 @@ void TGrytCanvas::setPaused(bool on) {
         lastFpsTime = platform::timeGetTime();
         frameCount = 0;
     }
+    emit nextStepChanged();
 }
 
 void TGrytCanvas::stepOnce() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDirectBitmap;
 class TMoveThread;
@@ -76,7 +77,8 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void setOpenHole(bool on) { worldCore->setAutoOpenHole(on ? 1 : 0); }
     /// MoveInterval: the minimum milliseconds between two steps.
     uint32_t getSpeed() const { return worldCore->getMoveInterval(); }
-    void setSpeed(uint32_t ms) { worldCore->setMoveInterval(ms); }
+    /// Also wakes a driver that sleeps until the next step (nextStepChanged).
+    void setSpeed(uint32_t ms);
     /// Texts are stored as UTF-8; bytes that are not UTF-8 (older files) read as Latin-1.
     QString getTitle() const;
     void setTitle(const QString& text);
@@ -155,6 +157,8 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     bool load(const QString& path);
     /// Writes the world file; true on success.
     bool save(const QString& path);
+    /// Why the last load or save failed.
+    QString errorString() const;
     /// Puts the picture, at the current zoom, on the clipboard.
     void copy();
     /// The picture as copy() puts it on the clipboard.
@@ -174,6 +178,13 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// One turn of the stepping loop: shuffle after additions, the MoveInterval gate, the
     /// frame counter, one step while showing, pending colours, and a repaint request.
     void move1step();
+    /// How long move1step would still refuse to step, from lastStepTime, MoveInterval and the
+    /// platform clock: 0 when a step is due now, else the milliseconds left. std::nullopt
+    /// means "not due until woken": time alone will not make a step due (a paused world),
+    /// so a driver should sleep until nextStepChanged.
+    /// Anything that makes the answer change other than by the clock passing (a new interval,
+    /// a loaded world, the end of a pause) emits nextStepChanged.
+    std::optional<uint32_t> timeUntilNextStep() const;
 
     // --- World commands: pause, single step, removing grains, undo ------------------------
 
@@ -225,6 +236,10 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     int64_t getStepCount() const { return stepCount; }
 
     QSize sizeHint() const override { return size(); }
+
+  signals:
+    /// timeUntilNextStep may answer differently now; sleeping drivers ask again.
+    void nextStepChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

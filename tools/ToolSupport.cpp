@@ -2,7 +2,6 @@
 
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
-#include "platform/OpenDocument.h"
 
 #include <QAbstractSlider>
 #include <QPainter>
@@ -51,7 +50,7 @@ TGrytCanvas* canvas() {
 }
 
 void openHelpPage(const QString& page) {
-    if (Form1) platform::openDocument(Form1->programDir + QStringLiteral("/Help/") + page);
+    if (Form1) Form1->openHelpPage(page);
 }
 
 void setUpToolWindow(QWidget* window, const QString& caption, int clientWidth, int clientHeight) {

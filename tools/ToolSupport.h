@@ -36,7 +36,7 @@ void drawRectangle(QPainter& painter, int x1, int y1, int x2, int y2, const QCol
 /// The main window's canvas, or null before the main window exists.
 TGrytCanvas* canvas();
 
-/// Opens a help page from the "Help" folder beside the program.
+/// Opens a help page from the program's "Help" folder (beside it, or installed).
 void openHelpPage(const QString& page);
 
 /// Gives a tool window its frame: a fixed-size tool window with only a close box.

@@ -6,6 +6,7 @@
 #include "platform/OpenDocument.h"
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 AppTest::AppTest() {
+    QDir().mkpath(programDir());
     platform::setMessageHookForTests(
         [this](const QString& caption, const QString& text, const QString& detail) {
             messages.emplace_back(caption, text);

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include <QSize>
 #include <QString>
@@ -19,6 +20,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 /// Runs the program's windows in a temporary program folder, with message boxes and the
 /// document opener routed to lists instead of the screen.
+///
+/// The program folder is <temp>/gryt, and XDG_CONFIG_HOME and XDG_DATA_HOME are both <temp>,
+/// so the per-user Gryt4.ini and Default.gryt are file("Gryt4.ini") and file("Default.gryt")
+/// in either mode (beside the program when portable, the user's folders otherwise). Tests of
+/// the two modes themselves set the variables apart (see UserFiles_test.cpp).
 class AppTest : public ::testing::Test {
   protected:
     AppTest();
@@ -33,7 +39,7 @@ class AppTest : public ::testing::Test {
     /// Destroys every window without closing the main window first.
     void quit();
 
-    QString programDir() const { return QString::fromStdString(dir.path()); }
+    QString programDir() const { return QString::fromStdString(dir.path()) + "/gryt"; }
     QString file(const QString& name) const { return programDir() + "/" + name; }
     TGrytCanvas* canvas() const;
     QSize worldSize() const;
@@ -47,6 +53,8 @@ class AppTest : public ::testing::Test {
     void writeWorld(const QString& path, int width, int height);
 
     TempDir dir;
+    ScopedEnv configHome{"XDG_CONFIG_HOME", dir.path()};
+    ScopedEnv dataHome{"XDG_DATA_HOME", dir.path()};
     std::vector<std::pair<QString, QString>> messages; // caption, text
     QStringList messageDetails;                        // the detail text of each message
     QStringList openedDocuments;

@@ -70,12 +70,14 @@ class MessageCatcher {
   public:
     MessageCatcher() {
         platform::setMessageHookForTests(
-            [this](const QString& c, const QString& t, const QString&) {
+            [this](const QString& c, const QString& t, const QString& d) {
                 messages.push_back({c, t});
+                details.push_back(d);
             });
     }
     ~MessageCatcher() { platform::setMessageHookForTests(nullptr); }
     std::vector<std::pair<QString, QString>> messages;
+    std::vector<QString> details;
 };
 
 } // namespace canvastest

@@ -3,6 +3,8 @@
 #include "canvas/Palette.h"
 #include <QPainter>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 
 using namespace canvastest;
 
@@ -80,6 +82,10 @@ TEST(DirectBitmap, RefusedSizesShowTheErrorBox) {
             QString("^Error no:-?\\d+ createBmp\\(%1,%2\\)$").arg(s.w).arg(s.h));
         EXPECT_TRUE(pattern.match(caption).hasMatch()) << caption.toStdString();
         EXPECT_EQ(catcher.messages[0].second, "ERROR");
+        // Under it: the size asked for and the system's reason.
+        const QString reason =
+            QString::fromLocal8Bit(std::strerror(s.w > 0 && s.h > 0 ? ENOMEM : EINVAL));
+        EXPECT_EQ(catcher.details[0], QString("%1 by %2 cells: %3").arg(s.w).arg(s.h).arg(reason));
     }
     // The largest world that grain positions can address is still made.
     MessageCatcher catcher;

@@ -16,6 +16,8 @@
 
 void ToolWindowTest::SetUp() {
     folder = std::make_unique<TempDir>();
+    configHome = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", folder->path());
+    dataHome = std::make_unique<ScopedEnv>("XDG_DATA_HOME", folder->path());
     // No test may ever reach the desktop or block on a box.
     platform::setOpenDocumentHookForTests([](const QString&) {});
     platform::setMessageHookForTests([](const QString&, const QString&, const QString&) {});
@@ -27,6 +29,8 @@ void ToolWindowTest::TearDown() {
     destroyWindows();
     platform::setOpenDocumentHookForTests(nullptr);
     platform::setMessageHookForTests(nullptr);
+    dataHome.reset();
+    configHome.reset();
     folder.reset();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <QColor>
@@ -25,6 +26,8 @@ class ToolWindowTest : public ::testing::Test {
     static void showWindow(QWidget* window);
 
     std::unique_ptr<TempDir> folder;
+    // The user's settings and world go to the temporary folder too.
+    std::unique_ptr<ScopedEnv> configHome, dataHome;
 };
 
 /// Answers the next run of a colour dialog: picks `choice` and confirms, or cancels when there

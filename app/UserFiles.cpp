@@ -1,0 +1,31 @@
+#include "app/UserFiles.h"
+#include <QDir>
+#include <QFileInfo>
+
+UserFiles::UserFiles(const QString& programDir) {
+    const QString besideProgram = programDir + QStringLiteral("/Gryt4.ini");
+    portable = QFileInfo::exists(besideProgram);
+    if (portable) {
+        settings = besideProgram;
+        world = programDir + QStringLiteral("/Default.gryt");
+    } else {
+        settings = baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) +
+                   QStringLiteral("/gryt/Gryt4.ini");
+        world = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
+                QStringLiteral("/gryt/Default.gryt");
+    }
+    // Installed as <prefix>/bin/gryt with the pages in <prefix>/share/gryt/Help.
+    const QString beside = programDir + QStringLiteral("/Help");
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("/../share/gryt/Help"));
+    help = !QFileInfo(beside).isDir() && QFileInfo(installed).isDir() ? installed : beside;
+}
+
+bool UserFiles::makeFolderFor(const QString& file) {
+    return QDir().mkpath(QFileInfo(file).absolutePath());
+}
+
+QString UserFiles::baseFolder(const char* variable, const QString& fallbackUnderHome) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
+    return QDir::homePath() + u'/' + fallbackUnderHome;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+/// Where the program keeps its own files. The settings file and the untitled world belong to
+/// the user: $XDG_CONFIG_HOME/gryt/Gryt4.ini and $XDG_DATA_HOME/gryt/Default.gryt (by default
+/// under ~/.config and ~/.local/share), because the program's folder may be read-only and a
+/// build folder is thrown away. Portable mode: when a Gryt4.ini lies beside the program at
+/// start, both files stay beside the program. The help pages are the program's: Help/ beside
+/// it (a build folder, a portable copy), else the installed share/gryt/Help.
+class UserFiles {
+  public:
+    /// Decides once, from the program's folder and the environment as they are now.
+    explicit UserFiles(const QString& programDir);
+
+    bool isPortable() const { return portable; }
+    /// Gryt4.ini.
+    QString settingsFile() const { return settings; }
+    /// Default.gryt, the untitled world.
+    QString defaultWorld() const { return world; }
+    /// The path of a help page; the first folder that exists, else the one beside the program.
+    QString helpPage(const QString& page) const { return help + u'/' + page; }
+
+    /// Creates the folder that file goes into, with its parents; true when it exists now.
+    static bool makeFolderFor(const QString& file);
+    /// An XDG base folder: the variable when it holds an absolute path, else fallback under
+    /// the home folder (relative or empty values are ignored, as the XDG rules say).
+    static QString baseFolder(const char* variable, const QString& fallbackUnderHome);
+
+  private:
+    bool portable = false;
+    QString settings;
+    QString world;
+    QString help;
+};

@@ -1,0 +1,104 @@
+// Every message keeps its main text and caption and names the file and the reason under it.
+#include "app/Unit1.h"
+#include "platform/OpenDocument.h"
+#include "tests/app/AppTestSupport.h"
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+void writeText(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class MessageDetailTest : public AppTest {
+  protected:
+    // The one message shown: its main text, and its detail split into file and reason.
+    void expectMessage(const QString& text, const QString& path, const QString& reason) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, "Gryt");
+        EXPECT_EQ(messages[0].second, text);
+        const QStringList lines = messageDetails.value(0).split('\n');
+        ASSERT_EQ(lines.size(), 2) << messageDetails.value(0).toStdString();
+        EXPECT_EQ(lines[0], QDir::toNativeSeparators(path));
+        EXPECT_TRUE(lines[1].contains(reason, Qt::CaseInsensitive)) << lines[1].toStdString();
+    }
+};
+
+TEST_F(MessageDetailTest, AWorldNamedOnTheCommandLineThatCannotBeRead) {
+    start({file("missing.gryt")});
+    expectMessage("Cannot open file.", file("missing.gryt"), "No such file");
+}
+
+TEST_F(MessageDetailTest, OpenOfAFileThatIsNoWorld) {
+    writeText(file("notes.gryt"), "GRYT2 and then some text");
+    start();
+    ASSERT_TRUE(withModal(chooseFile(file("notes.gryt")), [] { Form1->Open1->trigger(); }));
+    expectMessage("Cannot open", file("notes.gryt"), "not a world file");
+}
+
+TEST_F(MessageDetailTest, SaveAsIntoAMissingFolder) {
+    start();
+    ASSERT_TRUE(
+        withModal(chooseFile(file("missing/world.gryt")), [] { Form1->SaveAs1->trigger(); }));
+    expectMessage("Cannot save", file("missing/world.gryt"), "No such file");
+}
+
+TEST_F(MessageDetailTest, TheAutomaticSaveAtClose) {
+    ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt")); // a folder in the world's place
+    writeText(file("Gryt4.ini"), "");
+    start();
+    Form1->close();
+    expectMessage("Cannot save", file("Default.gryt"), "directory");
+}
+
+TEST_F(MessageDetailTest, ABitmapThatCannotBeRead) {
+    writeText(file("junk.bmp"), "this is not a picture");
+    start();
+    ASSERT_TRUE(withModal(chooseFile(file("junk.bmp")), [] { Form1->N12->trigger(); }));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "Gryt");
+    EXPECT_FALSE(messages[0].second.isEmpty()); // the reader's own reason
+    EXPECT_EQ(messageDetails[0], QDir::toNativeSeparators(file("junk.bmp")));
+}
+
+TEST_F(MessageDetailTest, AHelpPageThatNoProgramCanShow) {
+    platform::setOpenDocumentResultHookForTests([this](const QString& path) {
+        openedDocuments.append(path);
+        return false;
+    });
+    const struct {
+        const char* name;
+        bool pageExists;
+        const char* reason;
+    } cases[] = {
+        {"no viewer", true, "No program"},
+        {"no page", false, "missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        messageDetails.clear();
+        QDir(file("Help")).removeRecursively();
+        if (c.pageExists) {
+            ASSERT_TRUE(QDir(programDir()).mkdir("Help"));
+            writeText(file("Help/index.html"), "<html></html>");
+        }
+        ASSERT_NO_FATAL_FAILURE(startShown());
+        QTest::keyClick(Form1, Qt::Key_F1);
+        expectMessage("Cannot show the help page.", file("Help/index.html"), c.reason);
+        quit();
+    }
+}
+
+TEST_F(MessageDetailTest, AHelpPageThatOpensSaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->Index1->trigger();
+    EXPECT_EQ(openedDocuments, QStringList{file("Help/index.html")});
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
