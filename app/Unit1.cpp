@@ -88,7 +88,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programDir(programDir), userFiles(std::make_unique<UserFiles>(programDir)) {
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon());
+    setWindowIcon(windowIcon(programDir));
     setAcceptDrops(true);
     menuBar()->setNativeMenuBar(false); // the client area starts right below it
 

@@ -4,12 +4,15 @@
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
 #include <QApplication>
+#include <QTimer>
 #include <exception>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gryt");
-    QApplication::setWindowIcon(programIcon());
+    // Desktops match the window with its menu entry by this name (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.gryt.Gryt"));
+    QApplication::setWindowIcon(windowIcon(QApplication::applicationDirPath()));
     // Closing the main window ends the program, even while tool windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     try {
@@ -18,6 +21,14 @@ int main(int argc, char* argv[]) {
                          Qt::QueuedConnection);
         platform::closeOnQuitSignals(Form1);
         Form1->show();
+        if (qEnvironmentVariableIsSet("GRYT_TEST_PRINT_DOCUMENTS")) {
+            // Tests of an installed copy: Help › Index (F1) prints the page it finds, then
+            // the program ends as if closed by the user.
+            QTimer::singleShot(0, Form1, [] {
+                Form1->Index1->trigger();
+                Form1->close();
+            });
+        }
         app.exec();
     } catch (const std::exception& e) {
         platform::showMessage(nullptr, "Gryt", QString::fromLocal8Bit(e.what()));

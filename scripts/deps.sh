@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, only when missing.
+# Installs the Debian packages a task needs, only when missing.
+#   deps.sh           building and running the programs
+#   deps.sh test      also the tests and benchmarks, and the checkers the install tests use
+#   deps.sh package   also what building the Debian package needs
 set -euo pipefail
+mode=${1:-run}
+# gryt-cli writes animations with giflib.
+packages=(cmake make g++ qt6-base-dev libgif-dev)
+case "$mode" in
+run) ;;
 # Tests run on Qt's offscreen platform, so no X server is needed for them.
-packages=(cmake make g++ qt6-base-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev)
+test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev
+                 desktop-file-utils appstream libxml2-utils man-db dpkg-dev file) ;;
+package) packages+=(dpkg-dev file) ;;
+*) echo "deps.sh: unknown mode $mode (run, test or package)" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
