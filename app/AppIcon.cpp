@@ -103,7 +103,7 @@ QPixmap programIcon() {
     return QPixmap::fromImage(renderIcon(32));
 }
 
-QIcon windowIcon(const QString& programDir) {
+QIcon programWindowIcon(const QString& programDir) {
     QIcon icon = QIcon::fromTheme(QStringLiteral("gryt"));
     if (!icon.isNull()) return icon;
     // Installed under a prefix the desktop does not search (make install PREFIX=...).

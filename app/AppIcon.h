@@ -16,4 +16,4 @@ QString iconSvg();
 QPixmap programIcon();
 /// The window icon: the desktop theme's "gryt", else the PNGs installed under the program's
 /// prefix (programDir/../share/icons/hicolor), else the built-in programIcon.
-QIcon windowIcon(const QString& programDir);
+QIcon programWindowIcon(const QString& programDir);

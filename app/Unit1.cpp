@@ -88,7 +88,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programDir(programDir), userFiles(std::make_unique<UserFiles>(programDir)) {
     setWindowTitle(kCaption);
-    setWindowIcon(windowIcon(programDir));
+    setWindowIcon(programWindowIcon(programDir));
     setAcceptDrops(true);
     menuBar()->setNativeMenuBar(false); // the client area starts right below it
 

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Gryt");
     // Desktops match the window with its menu entry by this name (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gryt.Gryt"));
-    QApplication::setWindowIcon(windowIcon(QApplication::applicationDirPath()));
+    QApplication::setWindowIcon(programWindowIcon(QApplication::applicationDirPath()));
     // Closing the main window ends the program, even while tool windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     try {

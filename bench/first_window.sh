@@ -33,4 +33,5 @@ if ! timeout 3600 xdotool search --sync --name '^Gryt' >/dev/null; then
     exit 1
 fi
 end=$(date +%s.%N)
-echo "first window after $(echo "$end - $start" | bc) s ($(git -C "$work/src" log -1 --format=%h))"
+compiled=$(grep -c 'Building CXX object' "$work/make.log" || true)
+echo "first window after $(echo "$end - $start" | bc) s, $compiled files compiled ($(git -C "$work/src" log -1 --format=%h))"

@@ -1,5 +1,6 @@
 // The desktop's usual keys on the existing commands.
 #include "app/Unit1.h"
+#include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
 #include <QMenu>
 #include <QSignalSpy>
@@ -10,39 +11,51 @@ namespace {
 using ShortcutTest = AppTest;
 
 TEST_F(ShortcutTest, EachKeyTriggersItsCommandAndShowsInTheMenu) {
-    ASSERT_NO_FATAL_FAILURE(startShown());
     const struct {
-        QAction* command;
+        QAction* TForm1::*command;
         QKeyCombination key;
         const char* shown;
     } cases[] = {
-        {Form1->N1, Qt::CTRL | Qt::Key_N, "Ctrl+N"},
-        {Form1->Open1, Qt::CTRL | Qt::Key_O, "Ctrl+O"},
-        {Form1->Save1, Qt::CTRL | Qt::Key_S, "Ctrl+S"},
-        {Form1->SaveAs1, Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Ctrl+Shift+S"},
-        {Form1->Copy1, Qt::CTRL | Qt::Key_C, "Ctrl+C"},
-        {Form1->N21, Qt::CTRL | Qt::Key_2, "Ctrl+2"},
-        {Form1->N31, Qt::CTRL | Qt::Key_4, "Ctrl+4"},
-        {Form1->N41, Qt::CTRL | Qt::Key_8, "Ctrl+8"},
-        {Form1->N11, Qt::CTRL | Qt::Key_1, "Ctrl+1"},
-        {Form1->Index1, Qt::Key_F1, "F1"},
-        {Form1->X1, Qt::CTRL | Qt::Key_Q, "Ctrl+Q"}, // last: it ends the program
+        {&TForm1::N1, Qt::CTRL | Qt::Key_N, "Ctrl+N"},
+        {&TForm1::Open1, Qt::CTRL | Qt::Key_O, "Ctrl+O"},
+        {&TForm1::Save1, Qt::CTRL | Qt::Key_S, "Ctrl+S"},
+        {&TForm1::SaveAs1, Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Ctrl+Shift+S"},
+        {&TForm1::X1, Qt::CTRL | Qt::Key_Q, "Ctrl+Q"},
+        {&TForm1::Copy1, Qt::CTRL | Qt::Key_C, "Ctrl+C"},
+        {&TForm1::N11, Qt::CTRL | Qt::Key_1, "Ctrl+1"},
+        {&TForm1::N21, Qt::CTRL | Qt::Key_2, "Ctrl+2"},
+        {&TForm1::N31, Qt::CTRL | Qt::Key_4, "Ctrl+4"},
+        {&TForm1::N41, Qt::CTRL | Qt::Key_8, "Ctrl+8"},
+        {&TForm1::Index1, Qt::Key_F1, "F1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        EXPECT_EQ(c.command->shortcut().toString(QKeySequence::PortableText), c.shown);
-        // Offscreen there is no window manager to give the focus back after a dialog.
+        // A fresh window each time: offscreen, a cancelled dialog may stay the active window.
+        ASSERT_NO_FATAL_FAILURE(startShown());
         Form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-        QSignalSpy triggered(c.command, &QAction::triggered);
+        QAction* command = Form1->*c.command;
+        EXPECT_EQ(command->shortcut().toString(QKeySequence::PortableText), c.shown);
+        QSignalSpy triggered(command, &QAction::triggered);
         // Commands that ask for a file or a size get their dialog cancelled.
         withModal(cancelDialog,
                   [&] { QTest::keyClick(Form1, c.key.key(), c.key.keyboardModifiers()); });
         EXPECT_EQ(triggered.count(), 1);
+        quit();
     }
-    // The keys did what the menu items do.
+}
+
+TEST_F(ShortcutTest, KeysDoWhatTheirMenuItemsDo) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1, Qt::Key_4, Qt::ControlModifier);
+    EXPECT_TRUE(Form1->N31->isChecked());
+    EXPECT_EQ(canvas()->size(), 4 * worldSize());
+    QTest::keyClick(Form1, Qt::Key_1, Qt::ControlModifier);
     EXPECT_TRUE(Form1->N11->isChecked());
-    EXPECT_EQ(openedDocuments.size(), 1);
+    EXPECT_EQ(canvas()->size(), worldSize());
+    QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier); // Save and exit
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(fileExists(file("Default.gryt").toStdString()));
 }

@@ -4,6 +4,7 @@
 #include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <optional>
@@ -12,6 +13,15 @@ namespace {
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// Every file below folder, for failure messages.
+std::string filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files.join(' ').toStdString();
 }
 
 void touch(const QString& path) {
@@ -123,7 +133,8 @@ TEST_F(UserFilesAppTest, PortableModeKeepsBothFilesBesideTheProgram) {
     Form1->newWorld(100, 64);
     closeAndQuit();
     EXPECT_TRUE(QFileInfo::exists(file("Default.gryt")));
-    EXPECT_FALSE(QFileInfo::exists(q(dir.path()) + "/home"));
+    EXPECT_FALSE(QFileInfo::exists(configDir() + "/gryt")) << filesUnder(configDir());
+    EXPECT_FALSE(QFileInfo::exists(dataDir() + "/gryt")) << filesUnder(dataDir());
 
     start();
     EXPECT_EQ(worldSize(), QSize(100, 64));

@@ -14,7 +14,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-dpkg-deb -c "$deb" | grep -q '\./usr/bin/gryt$' || fail "no /usr/bin/gryt in the package"
+contents=$(dpkg-deb -c "$deb")
+grep -q '\./usr/bin/gryt$' <<<"$contents" || fail "no /usr/bin/gryt in the package"
 
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/gryt-cli" new 64 48 "$work/w.gryt"
