@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "canvas/IdleDriver.h"
 #include "tests/support/FakeClock.h"
+#include <QSignalSpy>
 
 using namespace canvastest;
 
@@ -25,6 +26,17 @@ TEST(NextStep, TheWaitIsWhatTheGateStillHoldsBackAcrossTheClockWrap) {
         EXPECT_EQ(canvas->getStepCount() - before, c.wait == 0 ? 1 : 0) << "at " << c.now;
     }
     canvas->setSpeed(0);
+    EXPECT_EQ(canvas->timeUntilNextStep(), std::optional<uint32_t>(0));
+}
+
+TEST(NextStep, APausedWorldIsNotDueUntilItRunsAgain) {
+    FakeClock clock(1000);
+    auto canvas = makeCanvas(32, 48, 1, true);
+    QSignalSpy woken(canvas.get(), &TGrytCanvas::nextStepChanged);
+    canvas->setPaused(true);
+    EXPECT_EQ(canvas->timeUntilNextStep(), std::nullopt);
+    canvas->setPaused(false);
+    EXPECT_EQ(woken.count(), 2);
     EXPECT_EQ(canvas->timeUntilNextStep(), std::optional<uint32_t>(0));
 }
 
