@@ -463,6 +463,14 @@ bool writeFileReplacing(const std::string& path, std::span<const FilePiece> piec
         error = systemError("cannot create");
         return false;
     }
+    // The rename would put a plain file in the place of a device or a pipe.
+    struct stat target = {};
+    if (::fstatat(dirFd, name.c_str(), &target, 0) == 0 && !S_ISREG(target.st_mode) &&
+        !S_ISDIR(target.st_mode)) {
+        ::close(dirFd);
+        error = "cannot replace: not a regular file";
+        return false;
+    }
     removeStaleTemporaries(dirFd, name);
 
     std::string temp; // the name the data has in the folder before the rename; empty: none

@@ -565,6 +565,14 @@ TEST_F(WorldFileTest, OnlyRegularFilesAreRead) {
     EXPECT_EQ(target->prepareCalls, 0);
 }
 
+TEST_F(WorldFileTest, SavingOverAPipeKeepsThePipe) {
+    const Fifo pipe(dir.file("pipe.gryt"));
+    auto w = makeTarget();
+    EXPECT_FALSE(w->core.saveWorld(pipe.path()));
+    EXPECT_EQ(w->core.errorString(), "cannot replace: not a regular file");
+    EXPECT_TRUE(fs::is_fifo(pipe.path()));
+}
+
 // Sparse files: each is refused from its first bytes and its size, without reading the rest
 // or asking for memory for its cells.
 TEST_F(WorldFileTest, OversizedClaimsAreRefusedFromTheHeader) {
