@@ -26,10 +26,10 @@ TEST_F(StartUpFilesTest, APipeIsRefusedLikeAnUnreadableFile) {
         << "start-up waited on the pipe";
     EXPECT_EQ(worldSize(), QSize(240, 260));
     EXPECT_EQ(messages.size(), 1u);
-    Form1->newWorld(100, 64);
-    closeAndQuit(); // the automatic save replaces the pipe by the world
-    EXPECT_TRUE(QFileInfo(file("Default.gryt")).isFile());
-    start();
-    EXPECT_EQ(worldSize(), QSize(100, 64));
-    quit();
+    // The automatic save at close does not put a plain file in the pipe's place, and says so.
+    messages.clear();
+    closeAndQuit();
+    EXPECT_FALSE(QFileInfo(file("Default.gryt")).isFile());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, QString("Cannot save"));
 }

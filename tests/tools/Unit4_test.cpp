@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowTest.h"
+#include "tests/tools/ToolWindowFixture.h"
 
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"

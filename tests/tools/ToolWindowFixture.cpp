@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowTest.h"
+#include "tests/tools/ToolWindowFixture.h"
 
 #include "app/Application.h"
 #include "app/Unit1.h"
