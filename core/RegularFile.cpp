@@ -36,25 +36,6 @@ bool RegularFile::open(const std::string& path) {
     return true;
 }
 
-bool RegularFile::readExactly(void* buffer, size_t n) {
-    auto* out = static_cast<uint8_t*>(buffer);
-    size_t done = 0;
-    while (done < n) {
-        const ssize_t got = ::read(fd, out + done, n - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        if (got == 0) {
-            error = "file ends early";
-            return false;
-        }
-        done += static_cast<size_t>(got);
-    }
-    return true;
-}
-
 bool RegularFile::readAt(uint64_t offset, void* buffer, size_t n) {
     auto* out = static_cast<uint8_t*>(buffer);
     size_t done = 0;
@@ -103,7 +84,7 @@ bool readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint
         error = "file too large";
         return false;
     }
-    if (!file.readExactly(bytes.data(), bytes.size())) {
+    if (!file.readAt(0, bytes.data(), bytes.size())) {
         error = file.errorString();
         return false;
     }

@@ -19,9 +19,6 @@ class RegularFile {
     bool open(const std::string& path);
     /// The file's size in bytes when it was opened.
     uint64_t size() const { return fileSize; }
-    /// Reads exactly n bytes from the current position; false with a reason when the file
-    /// ends early or a read fails.
-    bool readExactly(void* buffer, size_t n);
     /// Reads exactly n bytes at offset, leaving the current position as it was; false with a
     /// reason when the file ends early or a read fails.
     bool readAt(uint64_t offset, void* buffer, size_t n);

@@ -41,6 +41,6 @@ TEST(RegularFileTest, ReadingPastTheEndFails) {
     ASSERT_TRUE(file.open(dir.file("a")));
     EXPECT_EQ(file.size(), 2u);
     uint8_t buffer[3];
-    EXPECT_FALSE(file.readExactly(buffer, 3));
+    EXPECT_FALSE(file.readAt(0, buffer, 3));
     EXPECT_EQ(file.errorString(), "file ends early");
 }
