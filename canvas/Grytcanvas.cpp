@@ -531,10 +531,7 @@ void TGrytCanvas::drawGryt(int x, int y, int colour, int size) {
 
 void TGrytCanvas::move1step() {
     if (!worldImage || !worldCore || paused) return;
-    if (!grainsShuffled) {
-        worldCore->shuffleGrains();
-        grainsShuffled = true;
-    }
+    shuffleAfterAdditions();
     const uint32_t now = platform::timeGetTime();
     if (static_cast<uint32_t>(now - lastStepTime) < worldCore->getMoveInterval()) return;
     lastStepTime = now;
@@ -547,10 +544,20 @@ void TGrytCanvas::move1step() {
         if (changed && OnFPSChange) OnFPSChange(this);
     }
     if (!isVisible()) return; // a hidden world stands still, but the rate still counts
+    advance();
+    requestFrame();
+}
+
+void TGrytCanvas::shuffleAfterAdditions() {
+    if (grainsShuffled) return;
+    worldCore->shuffleGrains();
+    grainsShuffled = true;
+}
+
+void TGrytCanvas::advance() {
     worldCore->step();
     ++stepCount;
     if (colorsDirty) initColor();
-    requestFrame();
 }
 
 std::optional<uint32_t> TGrytCanvas::timeUntilNextStep() const {
@@ -605,13 +612,8 @@ void TGrytCanvas::setPaused(bool on) {
 
 void TGrytCanvas::stepOnce() {
     if (!worldImage || !worldCore || !worldCore->getCells()) return;
-    if (!grainsShuffled) {
-        worldCore->shuffleGrains();
-        grainsShuffled = true;
-    }
-    worldCore->step();
-    ++stepCount;
-    if (colorsDirty) initColor();
+    shuffleAfterAdditions();
+    advance();
     updateShown();
 }
 

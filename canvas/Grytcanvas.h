@@ -255,6 +255,10 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void writeEntry(int index, TColor color);
     bool insideWorld(int x, int y) const;
     void stopMoveThread();
+    /// Shuffles the grain list when grains were added since the last shuffle.
+    void shuffleAfterAdditions();
+    /// One step of the core, then pending colours; the caller asks for the repaint.
+    void advance();
     /// Draws with the drag's tool from (lastX, lastY) to the cell (x, y), which becomes the last.
     void strokeTo(int x, int y);
     /// A repaint for a step, at most one per display refresh; the last state is always shown.
