@@ -2,16 +2,21 @@
 # Big worlds in the real program, in an X server with a window manager, side by side with the
 # headless runner and an empty Qt window, all in one run:
 #
-#   bench/bigworld.sh BUILD [BUILD ...]      (or `make bench-window`)
+#   [CASES="big 8"] bench/bigworld.sh BUILD [BUILD ...]      (or `make bench-window`)
 #
 # Each BUILD folder holds gryt, gryt-cli and bench/headless_rate (built from the tree to
 # compare); the empty window is bench/empty_window of the first. For a 4096 by 4096 world at real size and at *8, and the
 # 240 by 260 world at real size, it reports per build the median over REPEAT runs of
 #   - the program's steps per second (its title bar, sampled once a second after a warm-up)
-#     and the headless rate (bench/headless_rate) over as many seconds, and their ratio;
+#     and the headless rate (bench/headless_rate) over as many seconds just after it, and
+#     the median of their ratios;
 #   - the program's memory peak (VmHWM) against the empty window's;
 #   - start-up until the window is shown (mapped) against the empty window's, and the world's
 #     load time (gryt-cli info).
+# Separate processes get the world in different memory, which alone can move a big world's
+# step rate by a third on a shared machine; so for each BUILD that has bench/bigview_bench it
+# then also runs that under the same X server: the window in turns with bare steps of the same
+# world in the same process (BIGVIEW_ROUNDS rounds, default 10, of one second each).
 # Needs Xvfb, openbox and xdotool (Debian packages xvfb, openbox, xdotool).
 set -euo pipefail
 
@@ -125,7 +130,8 @@ load_seconds() {
 }
 
 declare -A result
-cases=("big 1" "big 8" "small 1")
+# CASES picks some of them, e.g. CASES="big 8".
+IFS=, read -r -a cases <<<"${CASES:-big 1,big 8,small 1}"
 for r in $(seq "$REPEAT"); do
     echo "round $r of $REPEAT" >&2
     read -r s m <<<"$(run_empty)"
@@ -136,8 +142,12 @@ for r in $(seq "$REPEAT"); do
             b=${builds[$i]}
             read -r s rate m <<<"$(run_program "$b" "$work/$world.gryt" "$zoom")"
             result[$i,$c,start]+="$s "; result[$i,$c,rate]+="$rate "; result[$i,$c,mem]+="$m "
-            result[$i,$c,headless]+="$(headless_rate "$b" "$work/$world.gryt") "
-            [ "$zoom" = 1 ] && result[$i,$world,load]+="$(load_seconds "$b" "$work/$world.gryt") "
+            h=$(headless_rate "$b" "$work/$world.gryt")
+            result[$i,$c,headless]+="$h "
+            # The host's speed drifts over tens of seconds: the ratio of a run and the headless
+            # run just after it is steadier than a ratio of medians.
+            result[$i,$c,ratio]+="$(calc "$rate / $h") "
+            result[$i,$world,load]+="$(load_seconds "$b" "$work/$world.gryt") "
         done
     done
 done
@@ -167,7 +177,14 @@ for i in "${!builds[@]}"; do
         start=$(med "${result[$i,$c,start]}")
         load=$(med "${result[$i,$world,load]}")
         printf '%-28s %-6s %-5s %10s %10s %6s %9s %9s %8s %8s %8s\n' "$(label "${builds[$i]}")" "$world" "*$zoom" \
-            "$rate" "$headless" "$(calc "$rate / $headless" 2)" "$mem" "$(calc "$mem - $empty_mem" 1)" \
+            "$rate" "$headless" "$(med "${result[$i,$c,ratio]}")" "$mem" "$(calc "$mem - $empty_mem" 1)" \
             "$start" "$load" "$(calc "$start - $load - $empty_start" 3)"
     done
+done
+
+for b in "${builds[@]}"; do
+    [ -x "$b/bench/bigview_bench" ] || continue
+    echo
+    echo "$(label "$b"): the window against bare steps of the same world, in turns (bigview_bench)"
+    "$b/bench/bigview_bench" "${BIGVIEW_ROUNDS:-10}" 1000 2>/dev/null
 done

@@ -2,6 +2,7 @@
 #include "canvas/Palette.h"
 #include "core/Grytadmin.h"
 #include "platform/MessageBox.h"
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cerrno>
@@ -160,6 +161,7 @@ void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& expos
         std::min(ty + th, static_cast<int>(std::ceil((area.top() + area.height()) * dpr)));
     const int aw = ax1 - ax0, ah = ay1 - ay0;
     if (aw <= 0 || ah <= 0) return;
+    if (renderInPlace(dc, QRect(tx, ty, tw, th), QRect(ax0, ay0, aw, ah))) return;
 
     if (frame.width() != aw || frame.height() != ah || frame.format() != QImage::Format_RGB32)
         frame = QImage(aw, ah, QImage::Format_RGB32);
@@ -172,6 +174,44 @@ void TDirectBitmap::render(QPainter* dc, const QRect& target, const QRect& expos
     dc->setRenderHint(QPainter::SmoothPixmapTransform, false);
     dc->drawImage(QPointF(ax0 / dpr, ay0 / dpr), frame);
     dc->restore();
+}
+
+// A window's backing store is mostly a plain RGB32 image that the painter only shifts: the
+// cells are then written straight into it, which saves a buffer the size of the view and a
+// copy of every pixel per frame.
+bool TDirectBitmap::renderInPlace(QPainter* dc, const QRect& target, const QRect& area) const {
+    QPaintEngine* engine = dc->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || dc->hasClipping() ||
+        dc->opacity() != 1.0)
+        return false;
+    const QPainter::CompositionMode mode = dc->compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return false;
+    const QImage* store = static_cast<const QImage*>(device);
+    // Opaque colours are the same pixels in both formats.
+    if (store->format() != QImage::Format_RGB32 &&
+        store->format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform shift = dc->deviceTransform();
+    if (shift.type() > QTransform::TxTranslate) return false;
+    const int dx = static_cast<int>(shift.dx()), dy = static_cast<int>(shift.dy());
+    if (dx != shift.dx() || dy != shift.dy()) return false;
+
+    // The part of the store to write: the area, within the store and the region being
+    // painted (a widget's paint event sets it, in device coordinates).
+    QRegion region(area.translated(dx, dy) & store->rect());
+    if (const QRegion painted = engine->systemClip(); !painted.isEmpty()) region &= painted;
+    // The store's own pixels, without the detach that bits() might do under the painter.
+    uchar* pixels = const_cast<uchar*>(store->constBits());
+    const qsizetype stride = store->bytesPerLine();
+    const QRect shifted = target.translated(dx, dy);
+    for (const QRect& r : region)
+        convert(pixels + r.top() * stride + r.left() * sizeof(QRgb), stride, shifted.left(),
+                shifted.top(), shifted.width(), shifted.height(), r.left(), r.top(),
+                r.left() + r.width(), r.top() + r.height());
+    return true;
 }
 
 void TDirectBitmap::drawInto(QImage& picture, const QRect& target) const {

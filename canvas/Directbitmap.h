@@ -62,6 +62,10 @@ class TDirectBitmap {
   private:
     bool wrapPixels(bool freeOnFailure);
     void render(QPainter* dc, const QRect& target, const QRect& exposed);
+    /// Writes the device pixels area of the image stretched over the device rectangle target
+    /// straight into the painter's device, when that is an image it can write safely; false,
+    /// with nothing drawn, when it is not.
+    bool renderInPlace(QPainter* dc, const QRect& target, const QRect& area) const;
     /// Fills out (RGB32 rows of stride bytes) with the device pixels [x0, x1) x [y0, y1) of the
     /// image stretched over the device rectangle tx, ty, tw, th.
     void convert(uchar* out, qsizetype stride, int tx, int ty, int tw, int th, int x0, int y0,

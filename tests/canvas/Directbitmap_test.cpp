@@ -169,4 +169,45 @@ TEST(DirectBitmap, PaintsOnlyTheExposedPartAtItsPlace) {
         }
 }
 
+// Painting on a plain image under a shift writes the cells straight into it; every other case
+// (a clip, another format, a scale) goes through a buffer. Both must draw the same pixels,
+// and none outside the exposed part, the clip or the image.
+TEST(DirectBitmap, ShiftedClippedAndConvertedTargetsGetTheSamePixels) {
+    TDirectBitmap bmp;
+    ASSERT_TRUE(bmp.createBmp(4, 4));
+    for (int i = 0; i < 16; ++i)
+        bmp.getBits()[i] = static_cast<uint8_t>(i * 16);
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+    const QRgb white = QColor(Qt::white).rgb();
+    const QRect exposed(2, 1, 9, 13); // in the painter's coordinates
+    const QRect clip(0, 0, 10, 7);
+    for (const auto format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32})
+        for (const bool clipped : {false, true})
+            for (const QPoint shift : {QPoint(0, 0), QPoint(3, 5), QPoint(-6, -2)}) {
+                SCOPED_TRACE(testing::Message() << "format " << format << " clipped " << clipped
+                                                << " shift " << shift.x() << "," << shift.y());
+                QImage target(14, 15, format);
+                target.fill(Qt::white);
+                {
+                    QPainter p(&target);
+                    p.translate(shift);
+                    if (clipped) p.setClipRect(clip);
+                    bmp.stretchBlitTo(&p, 0, 0, 12, 12, exposed); // zoom 3
+                }
+                for (int y = 0; y < target.height(); ++y)
+                    for (int x = 0; x < target.width(); ++x) {
+                        const QPoint at = QPoint(x, y) - shift; // in the painter's coordinates
+                        const bool drawn = exposed.contains(at) &&
+                                           QRect(0, 0, 12, 12).contains(at) &&
+                                           (!clipped || clip.contains(at));
+                        const QRgb expected =
+                            drawn ? colourOf(((at.y() / 3) * 4 + at.x() / 3) * 16) : white;
+                        ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
+                    }
+            }
+}
+
 } // namespace

@@ -456,4 +456,30 @@ TEST(CanvasView, AScrolledViewShowsExactlyItsCellsAfterEveryChange) {
     }
 }
 
+// Rendering into an image writes the cells straight into it: only the region asked for, where
+// it was asked for, with the same pixels as the whole picture.
+TEST(CanvasView, RenderingARegionWritesExactlyThatRegion) {
+    auto canvas = makeCanvas(40, 36, 2);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 40; ++x)
+            canvas->setPixel(x, y, (x * 7 + y * 3) % 12, DrawDirect);
+    const QImage picture = canvas->picture();
+    const QRgb sentinel = qRgb(1, 2, 3);
+    const QRegion region = QRegion(3, 4, 30, 20) + QRegion(50, 40, 25, 31);
+    const QPoint offset(5, 7);
+    for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(format);
+        QImage target(100, 90, format);
+        target.fill(sentinel);
+        canvas->render(&target, offset, region, QWidget::DrawChildren);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                // The region's top left lands at the offset.
+                const QPoint at = QPoint(x, y) - offset + region.boundingRect().topLeft();
+                const QRgb expected = region.contains(at) ? picture.pixel(at) : sentinel;
+                ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
 } // namespace
