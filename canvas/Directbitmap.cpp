@@ -195,7 +195,9 @@ bool TDirectBitmap::renderInPlace(QPainter* dc, const QRect& target, const QRect
         store->format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     const QTransform shift = dc->deviceTransform();
-    if (shift.type() > QTransform::TxTranslate) return false;
+    if (shift.type() > QTransform::TxTranslate || std::abs(shift.dx()) > (1 << 30) ||
+        std::abs(shift.dy()) > (1 << 30))
+        return false;
     const int dx = static_cast<int>(shift.dx()), dy = static_cast<int>(shift.dy());
     if (dx != shift.dx() || dy != shift.dy()) return false;
 

@@ -56,7 +56,8 @@ class TDirectBitmap {
     /// The indexed image over the pixel memory (null without an image). Never copy it to
     /// write into it: a copy that is written detaches from the cells.
     const QImage& image() const { return bitmapHandle; }
-    /// The size of the conversion buffer kept for painting: that of the last painted area.
+    /// The size of the conversion buffer kept for painting: that of the last area painted
+    /// through it (empty while every paint has been written straight into its device).
     QSize bufferSize() const { return frame.size(); }
 
   private:
@@ -82,7 +83,8 @@ class TDirectBitmap {
     int height = 0;
 
     // Painting: the colour table padded to 256 entries, and the RGB32 picture of the part last
-    // painted, reused so that a paint allocates nothing.
+    // painted where the device could not be written straight, reused so that a paint
+    // allocates nothing.
     QRgb lut[256] = {};
     QImage frame;
     mutable std::vector<int> runColumn; // source column of each run of equal device columns
