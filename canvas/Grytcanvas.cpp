@@ -618,17 +618,8 @@ void TGrytCanvas::stepOnce() {
 }
 
 void TGrytCanvas::removeGrains() {
-    uint8_t* cells = worldCore->getCells();
-    if (!cells) return;
-    const int64_t cellCount = static_cast<int64_t>(getInnerWidth()) * getInnerHeight();
-    for (int i = 0; i < worldCore->getGrainCount(); ++i) {
-        const uint32_t entry = worldCore->getGrain(i);
-        const int64_t position = entry & 0xFFFFFF;
-        // A cell painted over since its grain was erased keeps what was painted.
-        if (position < cellCount && (cells[position] & 0x0F) == (entry >> 24))
-            cells[position] &= 0xF0;
-    }
-    worldCore->resetGrains();
+    if (!worldCore->getCells()) return;
+    worldCore->removeAllGrains();
     updateShown();
 }
 

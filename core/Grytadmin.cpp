@@ -187,6 +187,19 @@ int GrytAdmin::deleteGrains(int x, int y, int w, int h) {
     return grainCount;
 }
 
+void GrytAdmin::removeAllGrains() {
+    if (cells) {
+        const int64_t cellCount = static_cast<int64_t>(width) * height;
+        for (int i = 0; i < grainCount; ++i) {
+            const uint32_t entry = grains[i];
+            const int64_t position = entry & 0xFFFFFF;
+            if (position < cellCount && (cells[position] & 0x0F) == (entry >> 24))
+                cells[position] &= 0xF0;
+        }
+    }
+    resetGrains();
+}
+
 void GrytAdmin::shuffleGrains() {
     for (int i = 0; i < grainCount; ++i) {
         const uint32_t j = (gryt::drawRandom() >> 16) % static_cast<uint32_t>(grainCount);

@@ -85,6 +85,9 @@ class GrytAdmin {
     /// Removes the grains in columns [x, x+w) and rows [y, y+h), clearing their cells'
     /// foreground; keeps the order of the rest. Returns the new grain count.
     int deleteGrains(int x, int y, int w, int h);
+    /// Empties the list as resetGrains does, and clears the foreground of every grain's cell
+    /// that still shows that grain (a cell painted over since keeps its paint).
+    void removeAllGrains();
     /// A random permutation of the list, drawn from the program-wide generator.
     void shuffleGrains();
     int getGrainCount() const { return grainCount; }

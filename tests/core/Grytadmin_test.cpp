@@ -558,6 +558,22 @@ TEST(Grains, DeletingAPaintedOverGrainClearsWhatItsCellHolds) {
     EXPECT_EQ(w.cell(9, 8), 0x31);
 }
 
+// Removing every grain clears the cells that still show their grain; a cell painted over
+// since keeps its paint, and the background bits always stay.
+TEST(Grains, RemovingAllGrainsKeepsPaintedOverCellsAndBackgrounds) {
+    TestWorld w(32, 32);
+    w.cell(3, 4) = 0x50;
+    w.core.addGrainAt(12, 3, 4);
+    w.core.addGrainAt(15, 20, 30);
+    w.core.addGrainAt(12, 8, 8);
+    w.cell(8, 8) = 0x21; // painted over after the grain was placed
+    w.core.removeAllGrains();
+    EXPECT_EQ(w.core.getGrainCount(), 0);
+    EXPECT_EQ(w.cell(3, 4), 0x50);
+    EXPECT_EQ(w.cell(20, 30), 0x00);
+    EXPECT_EQ(w.cell(8, 8), 0x21);
+}
+
 TEST(Grains, SetGrainReplacesAnEntryWithoutTouchingCells) {
     TestWorld w(32, 32);
     w.core.addGrain(12, 40);
