@@ -111,9 +111,6 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     clientArea->setWidget(GrytCanvas1);
     setCentralWidget(clientArea);
 
-    OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, kWorldFilters);
-    SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
-    PictureDialog = makeFileDialog(this, QFileDialog::AcceptSave, kPictureFilter);
     // Sleeps while the speed interval holds the next step back, instead of spinning.
     idleDriver = new IdleDriver([this] { idleStep(); },
                                 [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
@@ -501,11 +498,12 @@ QString TForm1::dialogFolder() const {
 }
 
 void TForm1::Open1Click() {
-    OpenDialog1->setDirectory(dialogFolder());
-    if (OpenDialog1->exec() != QDialog::Accepted) return;
-    const QString path = OpenDialog1->selectedFiles().value(0);
+    QFileDialog* dialog = openDialog();
+    dialog->setDirectory(dialogFolder());
+    if (dialog->exec() != QDialog::Accepted) return;
+    const QString path = dialog->selectedFiles().value(0);
     autoSaveWorld();
-    OpenDialog1->setNameFilters(kWorldFilter);
+    dialog->setNameFilters(kWorldFilter);
     if (!GrytCanvas1->load(path)) {
         platform::showMessage(this, kCaption, QStringLiteral("Cannot open"),
                               fileProblem(path, GrytCanvas1->errorString()));
@@ -527,10 +525,28 @@ void TForm1::N13Click() {
     loadBitmap(false);
 }
 
+// Made at their first use: the three cost more than half of the window's start-up.
+QFileDialog* TForm1::openDialog() {
+    if (!OpenDialog1) OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, kWorldFilters);
+    return OpenDialog1;
+}
+
+QFileDialog* TForm1::saveDialog() {
+    if (!SaveDialog1) SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
+    return SaveDialog1;
+}
+
+QFileDialog* TForm1::pictureDialog() {
+    if (!PictureDialog)
+        PictureDialog = makeFileDialog(this, QFileDialog::AcceptSave, kPictureFilter);
+    return PictureDialog;
+}
+
 QString TForm1::askSavePath() {
-    SaveDialog1->setDirectory(dialogFolder());
-    if (SaveDialog1->exec() != QDialog::Accepted) return QString();
-    return withWorldExtension(SaveDialog1->selectedFiles().value(0));
+    QFileDialog* dialog = saveDialog();
+    dialog->setDirectory(dialogFolder());
+    if (dialog->exec() != QDialog::Accepted) return QString();
+    return withWorldExtension(dialog->selectedFiles().value(0));
 }
 
 bool TForm1::saveAndName(const QString& path) {
@@ -570,10 +586,11 @@ void TForm1::Copy1Click() {
 }
 
 void TForm1::loadBitmap(bool foreground) {
-    OpenDialog1->setNameFilters(kBitmapFilter);
-    OpenDialog1->setDirectory(dialogFolder());
-    if (OpenDialog1->exec() != QDialog::Accepted) return;
-    const QString path = OpenDialog1->selectedFiles().value(0);
+    QFileDialog* dialog = openDialog();
+    dialog->setNameFilters(kBitmapFilter);
+    dialog->setDirectory(dialogFolder());
+    if (dialog->exec() != QDialog::Accepted) return;
+    const QString path = dialog->selectedFiles().value(0);
 
     // No step may run while the cells are written.
     const bool oldAutoMove = GrytCanvas1->getAutoMove();
@@ -701,9 +718,10 @@ void TForm1::RemoveGrains1Click() {
 }
 
 void TForm1::SavePicture1Click() {
-    PictureDialog->setDirectory(dialogFolder());
-    if (PictureDialog->exec() != QDialog::Accepted) return;
-    const QString path = withPictureExtension(PictureDialog->selectedFiles().value(0));
+    QFileDialog* dialog = pictureDialog();
+    dialog->setDirectory(dialogFolder());
+    if (dialog->exec() != QDialog::Accepted) return;
+    const QString path = withPictureExtension(dialog->selectedFiles().value(0));
     // The picture as it is now: steps may have run while the dialog was open.
     const QImage picture = GrytCanvas1->picture();
     QSaveFile file(path);

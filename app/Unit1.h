@@ -98,6 +98,7 @@ class TForm1 : public QMainWindow {
     QAction* Index1 = nullptr;
     QAction* N6 = nullptr;
 
+    // Null until first used (openDialog() and the others make them).
     QFileDialog* OpenDialog1 = nullptr;   // Open and both bitmap commands
     QFileDialog* SaveDialog1 = nullptr;   // Save and Save as
     QFileDialog* PictureDialog = nullptr; // Save picture
@@ -155,6 +156,9 @@ class TForm1 : public QMainWindow {
     bool autoSaveWorldChecked();
     void loadBitmap(bool foreground);
     int nearestColorIndex(uint32_t color, bool foreground) const;
+    QFileDialog* openDialog();
+    QFileDialog* saveDialog();
+    QFileDialog* pictureDialog();
     /// Shows the save dialog; the chosen path with the ".gryt" rule applied, or "" on cancel.
     QString askSavePath();
     /// Saves to path and takes it as the world's file; on failure says so and changes nothing.
