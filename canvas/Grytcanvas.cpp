@@ -334,10 +334,23 @@ QString TGrytCanvas::errorString() const {
 }
 
 QImage TGrytCanvas::picture() const {
-    QImage pic(width(), height(), QImage::Format_RGB32);
+    QSize size = this->size();
+    if (AllowZoom && worldImage->hasImage()) {
+        // A big world at a high zoom would make a picture of gigabytes, which would hold the
+        // program up for many seconds or end it for want of memory: the picture then takes
+        // the largest zoom at which it has no more pixels than the largest world has cells.
+        const int w = worldImage->getWidth(), h = worldImage->getHeight();
+        int zoom = std::max(1, width() / w);
+        if (static_cast<int64_t>(width()) * height() > GrytAdmin::kMaxCells) {
+            while (zoom > 1 && static_cast<int64_t>(w) * zoom * h * zoom > GrytAdmin::kMaxCells)
+                zoom /= 2;
+            size = QSize(w * zoom, h * zoom);
+        }
+    }
+    QImage pic(size, QImage::Format_RGB32);
     if (pic.isNull()) return pic;
     const QRect target = AllowZoom || !worldImage->hasImage()
-                             ? rect()
+                             ? pic.rect()
                              : QRect(0, 0, worldImage->getWidth(), worldImage->getHeight());
     if (!worldImage->hasImage() || !target.contains(pic.rect())) pic.fill(Qt::black);
     worldImage->drawInto(pic, target);

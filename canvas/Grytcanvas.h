@@ -161,7 +161,9 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     QString errorString() const;
     /// Puts the picture, at the current zoom, on the clipboard.
     void copy();
-    /// The picture as copy() puts it on the clipboard.
+    /// The picture as copy() puts it on the clipboard: the whole world at the current zoom,
+    /// or at the largest lower zoom whose picture has no more pixels than a world may have
+    /// cells (a big world at *8 would need gigabytes).
     QImage picture() const;
 
     // --- Pointer drawing and stepping -----------------------------------------------------

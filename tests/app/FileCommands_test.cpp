@@ -221,6 +221,21 @@ TEST_F(SaveTest, CopyPutsThePictureAtTheCurrentZoomOnTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(960, 1040));
 }
 
+// At *8 a big world's picture would take gigabytes: it comes at the largest zoom at which it
+// has no more pixels than the largest world has cells, here *2.
+TEST_F(SaveTest, CopyOfABigWorldAtAHighZoomTakesTheLargestZoomThatFits) {
+    writeWorld(file("big.gryt"), 2048, 2048);
+    start({file("big.gryt")});
+    Form1->N21->trigger();
+    const QImage atTwo = canvas()->picture();
+    ASSERT_EQ(atTwo.size(), QSize(4096, 4096));
+    for (QAction* zoom : {Form1->N31, Form1->N41}) {
+        zoom->trigger();
+        Form1->Copy1->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->image(), atTwo);
+    }
+}
+
 // The main window is not shown in these tests, so no step changes a cell behind their back.
 using BitmapTest = AppTest;
 
