@@ -21,6 +21,16 @@ QRgb colourOf(int index) {
     return qRgb(index, 0, 255 - index);
 }
 
+// A w x h image whose cell i holds i * step, shown in the colours of colourOf.
+void fillCells(TDirectBitmap& bmp, int w, int h, int step) {
+    ASSERT_TRUE(bmp.createBmp(w, h));
+    for (int i = 0; i < w * h; ++i)
+        bmp.getBits()[i] = static_cast<uint8_t>(i * step);
+    TPalette2 palette;
+    fillPalette(palette);
+    bmp.setColorTable(&palette);
+}
+
 TEST(DirectBitmap, PixelsAreRowMajorCellsWithTheWidthAsStride) {
     TDirectBitmap bmp;
     ASSERT_TRUE(bmp.createBmp(36, 33));
@@ -98,12 +108,7 @@ TEST(DirectBitmap, RefusedSizesShowTheErrorBox) {
 // are built in device pixels, with no blending at their edges.
 TEST(DirectBitmap, StretchedCellsStayCrispAtEveryPixelRatio) {
     TDirectBitmap bmp;
-    ASSERT_TRUE(bmp.createBmp(4, 2));
-    for (int i = 0; i < 8; ++i)
-        bmp.getBits()[i] = static_cast<uint8_t>(i * 30);
-    TPalette2 palette;
-    fillPalette(palette);
-    bmp.setColorTable(&palette);
+    fillCells(bmp, 4, 2, 30);
 
     for (const int ratio : {1, 2})
         for (const int zoom : {1, 2, 3, 4, 8}) {
@@ -126,12 +131,7 @@ TEST(DirectBitmap, StretchedCellsStayCrispAtEveryPixelRatio) {
 // Any other size: every pixel shows the cell its position falls into, truncating.
 TEST(DirectBitmap, StretchesToAnySizeByTruncation) {
     TDirectBitmap bmp;
-    ASSERT_TRUE(bmp.createBmp(4, 2));
-    for (int i = 0; i < 8; ++i)
-        bmp.getBits()[i] = static_cast<uint8_t>(i * 30);
-    TPalette2 palette;
-    fillPalette(palette);
-    bmp.setColorTable(&palette);
+    fillCells(bmp, 4, 2, 30);
     for (const QSize size : {QSize(10, 5), QSize(3, 1), QSize(13, 7)}) {
         QImage target(size, QImage::Format_RGB32);
         {
@@ -149,12 +149,7 @@ TEST(DirectBitmap, StretchesToAnySizeByTruncation) {
 
 TEST(DirectBitmap, PaintsOnlyTheExposedPartAtItsPlace) {
     TDirectBitmap bmp;
-    ASSERT_TRUE(bmp.createBmp(4, 4));
-    for (int i = 0; i < 16; ++i)
-        bmp.getBits()[i] = static_cast<uint8_t>(i);
-    TPalette2 palette;
-    fillPalette(palette);
-    bmp.setColorTable(&palette);
+    fillCells(bmp, 4, 4, 1);
     QImage target(16, 16, QImage::Format_RGB32);
     target.fill(Qt::white);
     {
@@ -174,12 +169,7 @@ TEST(DirectBitmap, PaintsOnlyTheExposedPartAtItsPlace) {
 // and none outside the exposed part, the clip or the image.
 TEST(DirectBitmap, ShiftedClippedAndConvertedTargetsGetTheSamePixels) {
     TDirectBitmap bmp;
-    ASSERT_TRUE(bmp.createBmp(4, 4));
-    for (int i = 0; i < 16; ++i)
-        bmp.getBits()[i] = static_cast<uint8_t>(i * 16);
-    TPalette2 palette;
-    fillPalette(palette);
-    bmp.setColorTable(&palette);
+    fillCells(bmp, 4, 4, 16);
     const QRgb white = QColor(Qt::white).rgb();
     const QRect exposed(2, 1, 9, 13); // in the painter's coordinates
     const QRect clip(0, 0, 10, 7);
