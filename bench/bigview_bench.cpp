@@ -12,26 +12,17 @@
 // under Xvfb with a window manager, where painting goes to a real X server).
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "bench/WindowBench.h"
 #include "canvas/Grytcanvas.h"
 #include "core/HeadlessWorld.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-// A real event loop, which waits for events as the program's own does.
-void runEventsFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -45,10 +36,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int sliceMs = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
-    // No Gryt4.ini or Default.gryt of the user's is read or written.
-    QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+    const windowbench::PrivateUserFolders folder;
 
     const std::string worldPath = (folder.path() + "/big.gryt").toStdString();
     {
@@ -66,14 +54,14 @@ int main(int argc, char** argv) {
         canvas->setSpeed(0);
         Form1->show();
         Form1->setZoom(zoom);
-        runEventsFor(1000); // shown, zoomed, first paints, settled
+        windowbench::runEventsFor(1000); // shown, zoomed, first paints, settled
 
         std::vector<double> program, reference, ratios;
         for (int r = 0; r < rounds; ++r) {
             const int64_t steps0 = canvas->getStepCount();
             QElapsedTimer t;
             t.start();
-            runEventsFor(sliceMs);
+            windowbench::runEventsFor(sliceMs);
             const double a = (canvas->getStepCount() - steps0) / (t.nsecsElapsed() * 1e-9);
 
             int64_t steps = 0;

@@ -6,13 +6,11 @@
 // Usage: idle_bench [seconds per speed, default 3]
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "bench/WindowBench.h"
 #include "canvas/Grytcanvas.h"
 #include "core/HeadlessWorld.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -24,14 +22,6 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A real event loop, which waits for events as the program's own does (processEvents would
-// spin and be counted as the program's CPU time).
-void runEventsFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 double headlessStepsPerSecond(double seconds) {
@@ -54,10 +44,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
-    // No Gryt4.ini or Default.gryt of the user's is read or written.
-    QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+    const windowbench::PrivateUserFolders folder;
 
     const double headless = headlessStepsPerSecond(seconds);
     std::printf("%-10s %12s %14s %12s\n", "speed", "steps/s", "cpu/wall", "vs headless");
@@ -67,13 +54,13 @@ int main(int argc, char** argv) {
         TGrytCanvas* canvas = Form1->GrytCanvas1;
         canvas->setSpeed(speed);
         Form1->show();
-        runEventsFor(300); // shown, first paints, settled
+        windowbench::runEventsFor(300); // shown, first paints, settled
 
         const int64_t steps0 = canvas->getStepCount();
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        runEventsFor(static_cast<int>(seconds * 1000));
+        windowbench::runEventsFor(static_cast<int>(seconds * 1000));
         const double elapsed = wall.nsecsElapsed() * 1e-9;
         const double rate = (canvas->getStepCount() - steps0) / elapsed;
         const double load = (cpuSeconds() - cpu0) / elapsed;
