@@ -1,6 +1,6 @@
 // The "New gryt" dialog, driven through the New command.
-#include "app/Unit2.h"
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
 #include <QLineEdit>
