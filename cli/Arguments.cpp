@@ -48,6 +48,11 @@ std::string readOption(const std::string& option, const std::string& value, CliC
         if (!parseNumber(value, delay) || delay < 0 || delay % 10 != 0 || delay / 10 > 65535)
             return "delay '" + value + "' is not a multiple of 10 milliseconds from 0 to 655350";
         cmd.delay = delay / 10;
+    } else if (option == "--size") {
+        int size = 0;
+        if (!parseNumber(value, size) || size < 16 || size > 1024)
+            return "thumbnail size '" + value + "' is not a whole number from 16 to 1024";
+        cmd.size = size;
     }
     return {};
 }
@@ -97,7 +102,13 @@ const char* helpText() {
            "                            step, then after every K steps (default 1), so\n"
            "                            1 + N / K frames, each cell a Z by Z square (Z = 1, 2,\n"
            "                            4 or 8; default 1), each frame shown MS milliseconds\n"
-           "                            (a multiple of 10; default 20).\n"
+           "                            (a multiple of 10; default 20). Each frame after the\n"
+           "                            first holds only the rectangle that changed.\n"
+           "  thumbnail IN OUT [--size N]\n"
+           "                            Write a PNG preview of IN to OUT whose longer side is\n"
+           "                            at most N pixels (16 to 1024; default 256). A world\n"
+           "                            that fits is shown cell for cell, never enlarged; a\n"
+           "                            larger one is shrunk so that thin walls stay visible.\n"
            "  --help                    Show this text.\n"
            "\n"
            "Every run starts the random generator afresh, so the same command always gives\n"
@@ -125,10 +136,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     const std::string& name = args[0];
     std::vector<std::string> rest(args.begin() + 1, args.end());
 
-    if (name == "render" || name == "gif") {
+    if (name == "render" || name == "gif" || name == "thumbnail") {
         const std::vector<std::string> allowed =
-            name == "gif" ? std::vector<std::string>{"--zoom", "--every", "--delay"}
-                          : std::vector<std::string>{"--zoom"};
+            name == "gif"         ? std::vector<std::string>{"--zoom", "--every", "--delay"}
+            : name == "thumbnail" ? std::vector<std::string>{"--size"}
+                                  : std::vector<std::string>{"--zoom"};
         result.error = takeOptions(rest, allowed, cmd);
         if (!result.error.empty()) return result;
     }
@@ -186,6 +198,14 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
             result.error = "step count '" + rest[1] + "' is not a whole number from 0 to " +
                            std::to_string(UINT64_MAX);
         cmd.output = rest[2];
+    } else if (name == "thumbnail") {
+        if (rest.size() != 2) {
+            result.error = wrongCount(name, "IN OUT [--size N]");
+            return result;
+        }
+        cmd.kind = CliCommand::Kind::Thumbnail;
+        cmd.input = rest[0];
+        cmd.output = rest[1];
     } else {
         result.error = "unknown command '" + name + "' (try --help)";
     }

@@ -5,16 +5,17 @@
 
 /// One invocation of gryt-cli, as read from its arguments.
 struct CliCommand {
-    enum class Kind { Help, New, Run, Info, Render, Gif };
+    enum class Kind { Help, New, Run, Info, Render, Gif, Thumbnail };
     Kind kind = Kind::Help;
     int width = 0;      // new: as given; the world rounds it as a fresh canvas does
     int height = 0;     // new
     uint64_t steps = 0; // run, gif
     uint64_t every = 1; // gif: steps between frames, at least 1
     int delay = 2;      // gif: hundredths of a second each frame shows
-    std::string input;  // run, info, render, gif
-    std::string output; // new, run, render, gif
+    std::string input;  // run, info, render, gif, thumbnail
+    std::string output; // new, run, render, gif, thumbnail
     int zoom = 1;       // render, gif: 1, 2, 4 or 8
+    int size = 256;     // thumbnail: the longest side it may have, 16..1024
 };
 
 /// The command, or why the arguments were refused (error not empty).

@@ -1,10 +1,13 @@
 #include "cli/Commands.h"
 #include "cli/Arguments.h"
-#include "cli/GifAnimation.h"
 #include "cli/Render.h"
 #include "cli/WorldInfo.h"
 #include "core/HeadlessWorld.h"
+#include "media/GifAnimation.h"
+#include "media/Thumbnail.h"
+#include <QImage>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <new>
 
@@ -90,15 +93,37 @@ int runGif(const CliCommand& cmd) {
     HeadlessWorld world;
     std::string error;
     if (!load(world, cmd.input, error)) return fail(error);
+    const IndexedPicture cells = cellPicture(world.core);
+    const ColorTable colors = shownColors(world.core);
     GifAnimation gif;
-    bool written = gif.open(cmd.output, world.core, cmd.zoom, cmd.delay, error) &&
-                   gif.addFrame(world.core, error);
+    bool written = gif.open(cells.width, cells.height, cmd.zoom, error) &&
+                   gif.addFrame(cells, colors, cmd.delay, error);
     for (uint64_t i = 1; written && i <= cmd.steps; ++i) {
         world.core.step();
-        if (i % cmd.every == 0) written = gif.addFrame(world.core, error);
+        if (i % cmd.every == 0) written = gif.addFrame(cells, colors, cmd.delay, error);
     }
-    if (!written || !gif.commit(error))
+    if (!written || !gif.commit(cmd.output, error))
         return fail("cannot write animation '" + cmd.output + "': " + error);
+    return 0;
+}
+
+int runThumbnail(const CliCommand& cmd) {
+    HeadlessWorld world;
+    std::string error;
+    if (!load(world, cmd.input, error)) return fail(error);
+    const Thumbnail thumbnail = makeThumbnail(cellPicture(world.core), cmd.size);
+    QImage image(thumbnail.width, thumbnail.height, QImage::Format_Indexed8);
+    if (image.isNull()) return fail("cannot make a thumbnail of '" + cmd.input + "'");
+    QList<QRgb> colors;
+    colors.reserve(256);
+    for (const ShownColor& c : shownColors(world.core))
+        colors.push_back(qRgb(c.red, c.green, c.blue));
+    image.setColorTable(colors);
+    for (int y = 0; y < thumbnail.height; ++y)
+        std::memcpy(image.scanLine(y), thumbnail.pixels.data() + size_t(y) * thumbnail.width,
+                    static_cast<size_t>(thumbnail.width));
+    if (!savePng(image, cmd.output, error))
+        return fail("cannot write thumbnail '" + cmd.output + "': " + error);
     return 0;
 }
 
@@ -125,6 +150,8 @@ int runCommandLine(const std::vector<std::string>& args) {
             return runRender(cmd);
         case CliCommand::Kind::Gif:
             return runGif(cmd);
+        case CliCommand::Kind::Thumbnail:
+            return runThumbnail(cmd);
         }
     } catch (const std::bad_alloc&) {
         return fail("out of memory");

@@ -17,6 +17,10 @@ std::array<ShownColor, 256> shownColors(const GrytAdmin& core) {
     return colors;
 }
 
+IndexedPicture cellPicture(const GrytAdmin& core) {
+    return {core.getCells(), core.getWidth(), core.getHeight(), core.getWidth()};
+}
+
 bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::string& error) {
     const uint8_t* cells = core.getCells();
     const int w = core.getWidth(), h = core.getHeight();
@@ -48,7 +52,10 @@ bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::st
         for (int k = 1; k < zoom; ++k)
             std::memcpy(image.scanLine(y * zoom + k), first, static_cast<size_t>(w) * zoom);
     }
+    return savePng(image, path, error);
+}
 
+bool savePng(const QImage& image, const std::string& path, std::string& error) {
     // QSaveFile writes beside the target and renames only on commit.
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::WriteOnly)) {
