@@ -135,8 +135,8 @@ GifAnimation::Rect GifAnimation::changedRect(const IndexedPicture& picture) cons
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-bool GifAnimation::putFrame(const IndexedPicture& picture, Rect rect, const ColorTable& colors,
-                            int delay) {
+bool GifAnimation::putFrame(const IndexedPicture& picture, Rect rect, int pixelSize,
+                            const ColorTable& colors, int delay) {
     // Each frame stays on the screen for the next one to draw over.
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
@@ -157,23 +157,24 @@ bool GifAnimation::putFrame(const IndexedPicture& picture, Rect rect, const Colo
             return false;
         }
     }
-    const int described = EGifPutImageDesc(gif, rect.left * scale, rect.top * scale,
-                                           rect.width * scale, rect.height * scale, false, local);
+    const int described =
+        EGifPutImageDesc(gif, rect.left * scale, rect.top * scale, rect.width * pixelSize,
+                         rect.height * pixelSize, false, local);
     GifFreeMapObject(local); // the encoder keeps its own copy
     if (described == GIF_ERROR) return false;
 
-    // Each row of the rectangle becomes scale rows of pixels. The encoder may rewrite the row
-    // it is given, so it gets our copy, never the caller's pixels.
-    row.resize(static_cast<size_t>(rect.width) * scale);
+    // Each row of the rectangle becomes pixelSize rows of pixels. The encoder may rewrite the
+    // row it is given, so it gets our copy, never the caller's pixels.
+    row.resize(static_cast<size_t>(rect.width) * pixelSize);
     for (int y = rect.top; y < rect.top + rect.height; ++y) {
         const uint8_t* src = picture.row(y) + rect.left;
-        if (scale == 1) {
+        if (pixelSize == 1) {
             std::memcpy(row.data(), src, row.size());
         } else {
             for (int x = 0; x < rect.width; ++x)
-                std::memset(row.data() + static_cast<size_t>(x) * scale, src[x], scale);
+                std::memset(row.data() + static_cast<size_t>(x) * pixelSize, src[x], pixelSize);
         }
-        for (int k = 0; k < scale; ++k)
+        for (int k = 0; k < pixelSize; ++k)
             if (EGifPutLine(gif, row.data(), static_cast<int>(row.size())) == GIF_ERROR)
                 return false;
     }
@@ -198,14 +199,18 @@ bool GifAnimation::addFrame(const IndexedPicture& picture, const ColorTable& col
     }
 
     Rect rect{0, 0, width, height};
+    int pixelSize = scale;
     if (frames == 0) {
         if (!putScreen(colors)) return failed(gif->Error, error);
     } else if (colors == previousColors) {
         rect = changedRect(picture);
-        // A frame must hold a pixel: one that shows what it already shows.
-        if (rect.width == 0) rect = {0, 0, 1, 1};
+        // A frame must hold a pixel: the top left one, showing what it already shows.
+        if (rect.width == 0) {
+            rect = {0, 0, 1, 1};
+            pixelSize = 1;
+        }
     }
-    if (!putFrame(picture, rect, colors, delay)) return failed(gif->Error, error);
+    if (!putFrame(picture, rect, pixelSize, colors, delay)) return failed(gif->Error, error);
 
     // Outside the rectangle the previous picture is still right.
     for (int y = rect.top; y < rect.top + rect.height; ++y)

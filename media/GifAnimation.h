@@ -49,7 +49,8 @@ class GifAnimation {
         int left = 0, top = 0, width = 0, height = 0;
     };
     Rect changedRect(const IndexedPicture& picture) const;
-    bool putFrame(const IndexedPicture& picture, Rect rect, const ColorTable& colors, int delay);
+    bool putFrame(const IndexedPicture& picture, Rect rect, int pixelSize, const ColorTable& colors,
+                  int delay);
     bool putScreen(const ColorTable& colors);
     bool failed(int code, std::string& error);
     void close();

@@ -53,7 +53,7 @@ Thumbnail makeThumbnail(const IndexedPicture& cells, int maxSide) {
         for (int bx = 0; bx < out.width; ++bx) {
             uint32_t* count = counts.data() + static_cast<size_t>(bx) * 256;
             const uint64_t occupiedWeight =
-                static_cast<uint64_t>(std::max(columnStart[bx + 1] - columnStart[bx], y1 - y0));
+                2 * static_cast<uint64_t>(std::max(columnStart[bx + 1] - columnStart[bx], y1 - y0));
             uint64_t best = 0;
             int bestValue = 0;
             for (int v = 0; v < 256; ++v) {

@@ -16,9 +16,9 @@ struct Thumbnail {
 /// already fits come back as they are: a thumbnail never enlarges.
 ///
 /// Each pixel stands for a block of cells and shows the cell value that weighs most in it. An
-/// empty cell weighs 1; an occupied one (wall, paint or grain: foreground not 0) weighs as
-/// much as the block is cells across (its longer side), so a line one cell thick that runs
-/// through a block outweighs the empty cells around it and thin walls stay visible, while a
-/// few scattered grains do not colour an open area. Ties go to the lower value. One pass over
-/// the cells; memory for one row of blocks besides the result.
+/// empty cell weighs 1; an occupied one (wall, paint or grain: foreground not 0) weighs twice
+/// as much as the block is cells across (its longer side), so a line one cell thick that runs
+/// through half of a block or more outweighs the empty cells around it and thin walls stay
+/// visible, while a few scattered grains do not colour an open area. Ties go to the lower
+/// value. One pass over the cells; memory for one row of blocks besides the result.
 Thumbnail makeThumbnail(const IndexedPicture& cells, int maxSide);

@@ -81,7 +81,8 @@ TEST(CliHelp, DescribesEveryCommand) {
         const CliResult r = runCli({arg});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        for (const char* usage : {"new W H OUT", "run IN N OUT", "info IN", "render IN OUT"})
+        for (const char* usage :
+             {"new W H OUT", "run IN N OUT", "info IN", "render IN OUT", "thumbnail IN OUT"})
             EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
     }
 }

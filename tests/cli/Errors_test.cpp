@@ -72,6 +72,7 @@ TEST_F(CliErrors, UnreadableOrRefusedInput) {
         expectRefused({"render", in, "OUT"}, in);
         expectRefused({"info", in}, in);
         expectRefused({"gif", in, "5", "OUT"}, in);
+        expectRefused({"thumbnail", in, "OUT"}, in);
     }
 }
 
@@ -95,6 +96,7 @@ TEST_F(CliErrors, UnwritableOutput) {
     expectRefused({"run", good, "5", noFolder}, noFolder);
     expectRefused({"render", good, noFolder}, noFolder);
     expectRefused({"gif", good, "5", noFolder}, noFolder);
+    expectRefused({"thumbnail", good, noFolder}, noFolder);
 }
 
 TEST_F(CliErrors, TargetThatIsNotARegularFileStaysAsItWas) {
@@ -105,7 +107,8 @@ TEST_F(CliErrors, TargetThatIsNotARegularFileStaysAsItWas) {
                                                  {"run", good, "1", pipe},
                                                  {"render", good, pipe},
                                                  {"gif", good, "1", pipe},
-                                                 {"gif", good, "1", dir.file("out")}};
+                                                 {"gif", good, "1", dir.file("out")},
+                                                 {"thumbnail", good, pipe}};
     for (const auto& args : commands) {
         SCOPED_TRACE(args[0] + " " + args.back());
         const CliResult r = runCli(args);
@@ -167,6 +170,15 @@ TEST_F(CliErrors, BadArguments) {
         {{"gif", good, "5", "OUT", "--delay", "20", "--delay", "20"}, "--delay"},
         {{"gif", good, "5", "OUT", "--fast"}, "--fast"},
         {{"render", good, "OUT", "--every", "2"}, "--every"}, // animations only
+        {{"thumbnail", good}, "IN OUT [--size N]"},
+        {{"thumbnail", good, "OUT", "extra"}, "IN OUT [--size N]"},
+        {{"thumbnail", good, "OUT", "--size", "15"}, "'15'"},
+        {{"thumbnail", good, "OUT", "--size", "1025"}, "1025"},
+        {{"thumbnail", good, "OUT", "--size", "1e2"}, "1e2"},
+        {{"thumbnail", good, "OUT", "--size"}, "--size"},
+        {{"thumbnail", good, "OUT", "--size", "64", "--size", "64"}, "--size"},
+        {{"thumbnail", good, "OUT", "--zoom", "2"}, "--zoom"},
+        {{"render", good, "OUT", "--size", "64"}, "--size"},
     };
     for (const Case& c : cases) {
         std::string shown;

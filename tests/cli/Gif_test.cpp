@@ -1,60 +1,11 @@
+#include "core/HeadlessWorld.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/support/DecodedGif.h"
 #include "tests/support/TempDir.h"
 #include <QImage>
-#include <cstring>
-#include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
-
-// A GIF file read whole by giflib.
-struct DecodedGif {
-    explicit DecodedGif(const std::string& path) {
-        int code = 0;
-        gif = DGifOpenFileName(path.c_str(), &code);
-        if (gif && DGifSlurp(gif) != GIF_OK) {
-            DGifCloseFile(gif, &code);
-            gif = nullptr;
-        }
-    }
-    ~DecodedGif() {
-        int code = 0;
-        if (gif) DGifCloseFile(gif, &code);
-    }
-    DecodedGif(const DecodedGif&) = delete;
-    DecodedGif& operator=(const DecodedGif&) = delete;
-
-    // Pixel (x, y) of frame f as a colour, through the frame's or the global colour table.
-    QRgb pixel(int f, int x, int y) const {
-        const SavedImage& image = gif->SavedImages[f];
-        const ColorMapObject* map =
-            image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-        const int index = image.RasterBits[y * image.ImageDesc.Width + x];
-        const GifColorType c = map->Colors[index];
-        return qRgb(c.Red, c.Green, c.Blue);
-    }
-    int delay(int f) const {
-        GraphicsControlBlock control{};
-        return DGifSavedExtensionToGCB(gif, f, &control) == GIF_OK ? control.DelayTime : -1;
-    }
-    // The count of the "NETSCAPE2.0" loop extension before the first frame, or -1 without one.
-    int loopCount() const {
-        const SavedImage& first = gif->SavedImages[0];
-        for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-            const ExtensionBlock& app = first.ExtensionBlocks[i];
-            const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
-            if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
-                std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 &&
-                data.Function == CONTINUE_EXT_FUNC_CODE && data.ByteCount == 3 &&
-                data.Bytes[0] == 1)
-                return data.Bytes[1] | data.Bytes[2] << 8;
-        }
-        return -1;
-    }
-
-    GifFileType* gif = nullptr;
-};
 
 class CliGif : public ::testing::Test {
   protected:
@@ -88,24 +39,27 @@ TEST_F(CliGif, EveryFrameIsTheRenderedWorldAtItsStep) {
                                     std::to_string(c.every), "--zoom", std::to_string(c.zoom)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const DecodedGif gif(out);
-        ASSERT_NE(gif.gif, nullptr);
-        ASSERT_EQ(gif.gif->ImageCount, int(1 + c.steps / c.every));
-        EXPECT_EQ(gif.gif->SWidth, 40 * c.zoom);
-        EXPECT_EQ(gif.gif->SHeight, 36 * c.zoom);
+        ASSERT_TRUE(gif.ok());
+        ASSERT_EQ(gif.frames(), int(1 + c.steps / c.every));
+        EXPECT_EQ(gif.width(), 40 * c.zoom);
+        EXPECT_EQ(gif.height(), 36 * c.zoom);
+        // The first frame is whole; the others hold what changed, drawn over the screen the
+        // frames before them left.
+        EXPECT_EQ(gif.rect(0), (DecodedGif::Rect{0, 0, 40 * c.zoom, 36 * c.zoom}));
+        const auto screens = gif.screens();
+        ASSERT_EQ(screens.size(), size_t(gif.frames()));
 
         bool changed = false;
-        for (int f = 0; f < gif.gif->ImageCount; ++f) {
+        for (int f = 0; f < gif.frames(); ++f) {
             SCOPED_TRACE("frame " + std::to_string(f));
-            const GifImageDesc& d = gif.gif->SavedImages[f].ImageDesc;
-            ASSERT_EQ(std::vector<int>({d.Left, d.Top, d.Width, d.Height}),
-                      std::vector<int>({0, 0, 40 * c.zoom, 36 * c.zoom}));
             const QImage expected = rendered(f * c.every, c.zoom);
-            ASSERT_EQ(expected.size(), QSize(d.Width, d.Height));
+            ASSERT_EQ(expected.size(), QSize(gif.width(), gif.height()));
             int wrong = 0;
-            for (int y = 0; y < d.Height; ++y)
-                for (int x = 0; x < d.Width; ++x) {
-                    if (gif.pixel(f, x, y) != expected.pixel(x, y)) ++wrong;
-                    if (f > 0 && gif.pixel(f, x, y) != gif.pixel(0, x, y)) changed = true;
+            for (int y = 0; y < gif.height(); ++y)
+                for (int x = 0; x < gif.width(); ++x) {
+                    const uint32_t shown = screens[f][size_t(y) * gif.width() + x];
+                    if (shown != (expected.pixel(x, y) & 0xFFFFFF)) ++wrong;
+                    if (shown != screens[0][size_t(y) * gif.width() + x]) changed = true;
                 }
             EXPECT_EQ(wrong, 0);
         }
@@ -130,8 +84,8 @@ TEST_F(CliGif, DelayAndEndlessLoop) {
         ASSERT_GE(bytes.size(), 6u);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
         const DecodedGif gif(out);
-        ASSERT_NE(gif.gif, nullptr);
-        ASSERT_EQ(gif.gif->ImageCount, 3);
+        ASSERT_TRUE(gif.ok());
+        ASSERT_EQ(gif.frames(), 3);
         for (int f = 0; f < 3; ++f)
             EXPECT_EQ(gif.delay(f), c.hundredths) << "frame " << f;
         EXPECT_EQ(gif.loopCount(), 0);
@@ -143,6 +97,49 @@ TEST_F(CliGif, SameCommandGivesTheSameBytes) {
     ASSERT_EQ(runCli({"gif", in, "20", out, "--every", "4", "--zoom", "2"}).exitCode, 0);
     ASSERT_EQ(runCli({"gif", "--zoom", "2", in, "20", other, "--every", "4"}).exitCode, 0);
     EXPECT_EQ(readFileBytes(out), readFileBytes(other));
+}
+
+// A world that hardly moves: the frames after the first hold only the few cells that did, and
+// the file is far smaller than whole frames would make it.
+TEST_F(CliGif, MostlyStillWorldStoresOnlyWhatChanged) {
+    struct Case {
+        int grains;   // in one column near the top left corner
+        int maxCells; // the largest rectangle a later frame may hold
+    };
+    const Case cases[] = {{0, 1}, {6, 4 * 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grains) + " grains");
+        HeadlessWorld world;
+        ASSERT_TRUE(world.initSize(200, 160));
+        world.core.clearCells();
+        world.core.resetGrains();
+        world.core.setAutoOpenHole(0);
+        world.core.drawFrame(0, 0, 199, 159, 1, 0xF0);
+        world.core.drawFrame(40, 40, 160, 120, 1, 0xF0); // still walls everywhere else
+        for (int i = 0; i < c.grains; ++i)
+            world.core.addGrainAt(12, 10, 2 + i);
+        const std::string still = dir.file("still.gryt");
+        ASSERT_TRUE(world.core.saveWorld(still));
+
+        ASSERT_EQ(runCli({"gif", still, "3", out, "--zoom", "2"}).exitCode, 0);
+        const DecodedGif gif(out);
+        ASSERT_TRUE(gif.ok());
+        ASSERT_EQ(gif.frames(), 4);
+        for (int f = 1; f < gif.frames(); ++f) {
+            const DecodedGif::Rect r = gif.rect(f);
+            EXPECT_LE(r.width * r.height, c.maxCells * 4) << "frame " << f;
+            if (c.grains == 0) {
+                EXPECT_EQ(r, (DecodedGif::Rect{0, 0, 1, 1}));
+            }
+        }
+        // Each later frame takes less than a tenth of the room of the first, which is the
+        // one-frame file less its header and colour table.
+        const std::string first = dir.file("first.gif");
+        ASSERT_EQ(runCli({"gif", still, "0", first, "--zoom", "2"}).exitCode, 0);
+        const size_t one = readFileBytes(first).size(), all = readFileBytes(out).size();
+        ASSERT_GT(one, 13u + 3 * 256);
+        EXPECT_LT((all - one) * 10, 3 * (one - 13 - 3 * 256));
+    }
 }
 
 } // namespace

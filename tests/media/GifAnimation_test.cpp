@@ -1,0 +1,181 @@
+#include "media/GifAnimation.h"
+#include "tests/support/DecodedGif.h"
+#include "tests/support/TempDir.h"
+#include <filesystem>
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 13, kHeight = 9, kStride = 16;
+
+// 256 different colours, a different set for each seed.
+ColorTable colorTable(int seed) {
+    ColorTable colors;
+    for (int i = 0; i < 256; ++i)
+        colors[i] = {uint8_t(i), uint8_t(seed), uint8_t(255 - i)};
+    return colors;
+}
+
+// A picture with rows wider than its width: the bytes past the width are junk that must
+// never show.
+struct Picture {
+    Picture() : bytes(size_t(kStride) * kHeight, 0xEE) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                at(x, y) = uint8_t(x * 7 + y * 3);
+    }
+    uint8_t& at(int x, int y) { return bytes[size_t(y) * kStride + x]; }
+    IndexedPicture view() const { return {bytes.data(), kWidth, kHeight, kStride}; }
+    // The screen a viewer should show: each pixel a scale by scale square in its colour.
+    std::vector<uint32_t> shown(const ColorTable& colors, int scale) const {
+        std::vector<uint32_t> screen;
+        for (int y = 0; y < kHeight * scale; ++y)
+            for (int x = 0; x < kWidth * scale; ++x) {
+                const ShownColor c = colors[bytes[size_t(y / scale) * kStride + x / scale]];
+                screen.push_back(uint32_t{c.red} << 16 | uint32_t{c.green} << 8 | c.blue);
+            }
+        return screen;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+TEST(GifAnimation, EveryScreenShowsItsPictureAndLaterFramesHoldOnlyTheChange) {
+    const ColorTable first = colorTable(10), other = colorTable(200);
+    struct Step {
+        std::vector<std::pair<int, int>> changed; // pixels given a new value
+        const ColorTable* colors;
+        int delay;
+        DecodedGif::Rect rect; // in pixels of the picture (scaled below)
+        bool local;            // the frame carries its own colours
+        bool onePixel;         // stored as one pixel of the screen whatever the scale
+    };
+    const Step steps[] = {
+        {{}, &first, 5, {0, 0, kWidth, kHeight}, false, false},
+        {{{4, 2}, {9, 6}}, &first, 0, {4, 2, 6, 5}, false, false},
+        {{}, &first, 7, {0, 0, 1, 1}, false, true}, // nothing changed
+        {{}, &other, 65535, {0, 0, kWidth, kHeight}, true, false},
+        {{{0, 8}}, &other, 2, {0, 8, 1, 1}, true, false},
+        {{}, &first, 3, {0, 0, kWidth, kHeight}, false, false}, // back to the file's colours
+        {{{12, 0}, {11, 1}}, &first, 4, {11, 0, 2, 2}, false, false},
+    };
+    for (const int scale : {1, 3}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        TempDir dir;
+        const std::string path = dir.file("a.gif");
+        Picture picture;
+        std::vector<std::vector<uint32_t>> expected;
+        GifAnimation gif;
+        std::string error;
+        ASSERT_TRUE(gif.open(kWidth, kHeight, scale, error)) << error;
+        for (const Step& s : steps) {
+            for (const auto& [x, y] : s.changed)
+                picture.at(x, y) ^= 0x55;
+            ASSERT_TRUE(gif.addFrame(picture.view(), *s.colors, s.delay, error)) << error;
+            expected.push_back(picture.shown(*s.colors, scale));
+        }
+        ASSERT_TRUE(gif.commit(path, error)) << error;
+
+        const DecodedGif decoded(path);
+        ASSERT_TRUE(decoded.ok());
+        EXPECT_EQ(decoded.width(), kWidth * scale);
+        EXPECT_EQ(decoded.height(), kHeight * scale);
+        EXPECT_EQ(decoded.loopCount(), 0);
+        ASSERT_EQ(decoded.frames(), int(std::size(steps)));
+        const auto screens = decoded.screens();
+        ASSERT_EQ(screens.size(), std::size(steps));
+        for (int f = 0; f < decoded.frames(); ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            const Step& s = steps[f];
+            const int size = s.onePixel ? 1 : scale;
+            EXPECT_EQ(decoded.rect(f),
+                      (DecodedGif::Rect{s.rect.left * scale, s.rect.top * scale,
+                                        s.rect.width * size, s.rect.height * size}));
+            EXPECT_EQ(decoded.hasLocalColors(f), s.local);
+            EXPECT_EQ(decoded.delay(f), s.delay);
+            EXPECT_EQ(decoded.disposal(f), DISPOSE_DO_NOT);
+            EXPECT_EQ(screens[f], expected[f]);
+        }
+    }
+}
+
+TEST(GifAnimation, SameFramesGiveTheSameBytes) {
+    TempDir dir;
+    for (const char* name : {"a.gif", "b.gif"}) {
+        Picture picture;
+        GifAnimation gif;
+        std::string error;
+        ASSERT_TRUE(gif.open(kWidth, kHeight, 2, error));
+        for (int f = 0; f < 5; ++f) {
+            picture.at(f, f) = uint8_t(f);
+            ASSERT_TRUE(gif.addFrame(picture.view(), colorTable(1), 3, error));
+        }
+        ASSERT_TRUE(gif.commit(dir.file(name), error));
+    }
+    EXPECT_EQ(readFileBytes(dir.file("a.gif")), readFileBytes(dir.file("b.gif")));
+}
+
+TEST(GifAnimation, RefusedSizesAndFrames) {
+    std::string error;
+    GifAnimation gif;
+    EXPECT_FALSE(gif.open(0, 5, 1, error));
+    EXPECT_FALSE(gif.open(5, 5, 0, error));
+    EXPECT_FALSE(gif.open(40000, 10, 2, error));
+    EXPECT_NE(error.find("80000 by 20"), std::string::npos) << error;
+    EXPECT_TRUE(gif.open(65535, 1, 1, error)) << error;
+
+    ASSERT_TRUE(gif.open(kWidth, kHeight, 1, error));
+    const Picture picture;
+    IndexedPicture wrong = picture.view();
+    wrong.width = kWidth - 1;
+    EXPECT_FALSE(gif.addFrame(wrong, colorTable(0), 1, error));
+    EXPECT_NE(error.find("13 by 9"), std::string::npos) << error;
+    EXPECT_FALSE(gif.addFrame(picture.view(), colorTable(0), 65536, error));
+    EXPECT_FALSE(gif.addFrame(picture.view(), colorTable(0), -1, error));
+    // A refused frame leaves the animation as it was.
+    TempDir dir;
+    EXPECT_TRUE(gif.addFrame(picture.view(), colorTable(0), 1, error)) << error;
+    EXPECT_TRUE(gif.commit(dir.file("a.gif"), error)) << error;
+    EXPECT_FALSE(gif.addFrame(picture.view(), colorTable(0), 1, error)) << "closed by commit";
+}
+
+// The target changes only through a successful commit, and nothing else is left in its folder.
+TEST(GifAnimation, TargetIsReplacedOnlyByCommit) {
+    TempDir dir;
+    const std::string target = dir.file("a.gif");
+    const std::vector<uint8_t> keep{'k', 'e', 'e', 'p'};
+    const Picture picture;
+    std::string error;
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()),
+                             std::filesystem::directory_iterator());
+    };
+    writeFileBytes(target, keep);
+    {
+        GifAnimation dropped;
+        ASSERT_TRUE(dropped.open(kWidth, kHeight, 1, error));
+        ASSERT_TRUE(dropped.addFrame(picture.view(), colorTable(0), 1, error));
+    }
+    EXPECT_EQ(readFileBytes(target), keep);
+
+    GifAnimation empty;
+    ASSERT_TRUE(empty.open(kWidth, kHeight, 1, error));
+    EXPECT_FALSE(empty.commit(target, error));
+    EXPECT_NE(error.find("no frames"), std::string::npos) << error;
+    EXPECT_EQ(readFileBytes(target), keep);
+
+    GifAnimation nowhere;
+    ASSERT_TRUE(nowhere.open(kWidth, kHeight, 1, error));
+    ASSERT_TRUE(nowhere.addFrame(picture.view(), colorTable(0), 1, error));
+    EXPECT_FALSE(nowhere.commit(dir.file("none/a.gif"), error));
+    EXPECT_EQ(entries(), 1);
+
+    GifAnimation written;
+    ASSERT_TRUE(written.open(kWidth, kHeight, 1, error));
+    ASSERT_TRUE(written.addFrame(picture.view(), colorTable(0), 1, error));
+    ASSERT_TRUE(written.commit(target, error)) << error;
+    EXPECT_EQ(readFileBytes(target).size() > 6 && readFileBytes(target)[0] == 'G', true);
+    EXPECT_EQ(entries(), 1);
+}
+
+} // namespace
