@@ -5,7 +5,7 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 PREFIX ?= /usr/local
 # The programs and what they read at run time; `make run` builds nothing else.
-PROGRAMS = gryt gryt-cli gryt_help
+PROGRAMS = gryt gryt-cli gryt_help gryt_examples
 # What `make install` and `make package` put in place besides the programs.
 INSTALLED = $(PROGRAMS) gryt_icons
 

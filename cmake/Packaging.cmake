@@ -10,6 +10,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${PROJECT_DESCRIPTION}\n Gryt is a sandbox of falling grains: paint walls, colours and two kinds of\n grain into a world of cells and watch the grains pour, pile up and run\n through a barrier that opens by itself. gryt-cli runs worlds without a window.")
+    "${PROJECT_DESCRIPTION}\n Gryt is a sandbox of falling grains: paint walls, colours and two kinds of\n grain into a world of cells and watch the grains pour, pile up and run\n through a barrier that opens by itself. gryt-cli runs worlds without a window,\n and previews .gryt files for file managers. Example worlds are included.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -20,6 +20,11 @@ expected=$(cat <<'LIST'
 ./usr/local/share/gryt/Help/GrytSetting.html
 ./usr/local/share/gryt/Help/Setting.html
 ./usr/local/share/gryt/Help/index.html
+./usr/local/share/gryt/examples/BigWorld.gryt
+./usr/local/share/gryt/examples/Funnels.gryt
+./usr/local/share/gryt/examples/Hourglass.gryt
+./usr/local/share/gryt/examples/Mixing.gryt
+./usr/local/share/gryt/examples/UpsideDown.gryt
 ./usr/local/share/icons/hicolor/128x128/apps/gryt.png
 ./usr/local/share/icons/hicolor/16x16/apps/gryt.png
 ./usr/local/share/icons/hicolor/22x22/apps/gryt.png
@@ -33,6 +38,7 @@ expected=$(cat <<'LIST'
 ./usr/local/share/man/man1/gryt.1
 ./usr/local/share/metainfo/org.gryt.Gryt.metainfo.xml
 ./usr/local/share/mime/packages/gryt.xml
+./usr/local/share/thumbnailers/gryt.thumbnailer
 LIST
 )
 actual=$(cd "$root" && find . -type f -o -type l | LC_ALL=C sort)
@@ -49,6 +55,9 @@ bin=$root/usr/local/bin
 "$bin/gryt-cli" new 64 48 "$work/w.gryt"
 "$bin/gryt-cli" run "$work/w.gryt" 50 "$work/w.gryt"
 "$bin/gryt-cli" info "$work/w.gryt" | grep -q '"width":64' || fail "gryt-cli info"
+for example in "$root"/usr/local/share/gryt/examples/*.gryt; do
+    "$bin/gryt-cli" info "$example" | grep -q '"moveInterval"' || fail "example $example"
+done
 
 # The installed gryt finds its installed help: the opened page is printed instead of shown
 # and the program ends by itself. Its own files go to the scratch folder's user folders.
@@ -77,6 +86,33 @@ for magic in GRYT4 GRYT3; do
     grep -q "<match type=\"string\" offset=\"0\" value=\"$magic\"/>" \
         "$share/mime/packages/gryt.xml" || fail "MIME magic $magic"
 done
+# Outside /usr the menu entry and the thumbnailer name the installed programs by full path.
+[ "$(cat "$share/thumbnailers/gryt.thumbnailer")" = "[Thumbnailer Entry]
+TryExec=/usr/local/bin/gryt-cli
+Exec=/usr/local/bin/gryt-cli thumbnail %i %o --size %s
+MimeType=application/x-gryt-world;" ] || fail "thumbnailer: $(cat "$share/thumbnailers/gryt.thumbnailer")"
+for line in 'Exec=/usr/local/bin/gryt %f' 'TryExec=/usr/local/bin/gryt'; do
+    grep -qxF "$line" "$share/applications/org.gryt.Gryt.desktop" || fail "desktop entry: no $line"
+done
+
+# Installed for real into a prefix whose name must be quoted (PREFIX=/opt/gryt works the
+# same way): the menu entry still passes its checker and names programs that exist, and a
+# file manager running the thumbnailer gets a preview of the asked size.
+prefix="$work/opt gryt \$HOME"
+cmake --install "$build" --prefix "$prefix" >"$work/install-prefix.log"
+entry=$prefix/share/applications/org.gryt.Gryt.desktop
+msg=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry in $prefix: $msg"
+[ -z "$msg" ] || fail "desktop entry in $prefix: $msg"
+for file in "$entry" "$prefix/share/thumbnailers/gryt.thumbnailer"; do
+    tryexec=$(sed -n 's/^TryExec=//p' "$file")
+    [ -x "${tryexec//\\\\/\\}" ] || fail "$file: TryExec=$tryexec is not the installed program"
+done
+"$prefix/bin/gryt-cli" new 240 260 "$work/preview me.gryt"
+bash "$(dirname "$0")/run_thumbnailer.sh" "$prefix/share/thumbnailers/gryt.thumbnailer" \
+    "$work/preview me.gryt" "$work/preview me.png" 128
+file "$work/preview me.png" | grep -q "PNG image data, 118 x 128" ||
+    fail "thumbnail: $(file "$work/preview me.png")"
+
 for page in gryt.1 gryt-cli.1; do
     warnings=$(MANWIDTH=80 man --warnings -l -E UTF-8 "$share/man/man1/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"

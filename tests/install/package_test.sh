@@ -20,4 +20,19 @@ grep -q '\./usr/bin/gryt$' <<<"$contents" || fail "no /usr/bin/gryt in the packa
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/gryt-cli" new 64 48 "$work/w.gryt"
 "$work/root/usr/bin/gryt-cli" info "$work/w.gryt" | grep -q '"height":48' || fail "gryt-cli info"
+
+# Under /usr the menu entry and the thumbnailer name their programs plainly, and the
+# thumbnailer works with the packaged gryt-cli on the PATH.
+share=$work/root/usr/share
+for line in 'Exec=gryt %f' 'TryExec=gryt'; do
+    grep -qxF "$line" "$share/applications/org.gryt.Gryt.desktop" || fail "desktop entry: no $line"
+done
+for line in 'Exec=gryt-cli thumbnail %i %o --size %s' 'TryExec=gryt-cli'; do
+    grep -qxF "$line" "$share/thumbnailers/gryt.thumbnailer" || fail "thumbnailer: no $line"
+done
+PATH="$work/root/usr/bin:$PATH" bash "$(dirname "$0")/run_thumbnailer.sh" \
+    "$share/thumbnailers/gryt.thumbnailer" "$work/w.gryt" "$work/w.png" 32
+file "$work/w.png" | grep -q "PNG image data, 32 x 24" || fail "thumbnail: $(file "$work/w.png")"
+examples=$(ls "$share/gryt/examples")
+[ "$(wc -l <<<"$examples")" -ge 4 ] || fail "examples in the package: $examples"
 echo "package OK: $(basename "$deb"), Depends: $depends"
