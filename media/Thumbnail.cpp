@@ -37,8 +37,10 @@ Thumbnail makeThumbnail(const IndexedPicture& cells, int maxSide) {
     for (int bx = 0; bx <= out.width; ++bx)
         columnStart[bx] = static_cast<int>(int64_t{bx} * w / out.width);
 
-    // The number of cells of each value in each block of the current row of blocks.
+    // The number of cells of each value in each block of the current row of blocks, and the
+    // heaviest value of each block so far.
     std::vector<uint32_t> counts(static_cast<size_t>(out.width) * 256, 0);
+    std::vector<uint64_t> bestWeight(static_cast<size_t>(out.width));
     for (int by = 0; by < out.height; ++by) {
         const int y0 = static_cast<int>(int64_t{by} * h / out.height);
         const int y1 = static_cast<int>(int64_t{by + 1} * h / out.height);
@@ -50,21 +52,29 @@ Thumbnail makeThumbnail(const IndexedPicture& cells, int maxSide) {
                     ++count[row[x]];
             }
         }
-        for (int bx = 0; bx < out.width; ++bx) {
-            uint32_t* count = counts.data() + static_cast<size_t>(bx) * 256;
-            const uint64_t occupiedWeight =
-                2 * static_cast<uint64_t>(std::max(columnStart[bx + 1] - columnStart[bx], y1 - y0));
-            uint64_t best = 0;
-            int bestValue = 0;
-            for (int v = 0; v < 256; ++v) {
-                const uint64_t weight = count[v] * ((v & 15) ? occupiedWeight : 1);
-                if (weight > best) {
-                    best = weight;
-                    bestValue = v;
+        // Each value is weighed once, at its first cell in the block, and its count cleared
+        // for the next row of blocks: a second pass over the cells costs less than a look at
+        // all 256 values of every block when blocks are small.
+        uint8_t* result = out.pixels.data() + static_cast<size_t>(by) * out.width;
+        std::fill(bestWeight.begin(), bestWeight.end(), 0);
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* row = cells.row(y);
+            for (int bx = 0; bx < out.width; ++bx) {
+                uint32_t* count = counts.data() + static_cast<size_t>(bx) * 256;
+                const uint64_t occupiedWeight =
+                    2 *
+                    static_cast<uint64_t>(std::max(columnStart[bx + 1] - columnStart[bx], y1 - y0));
+                for (int x = columnStart[bx]; x < columnStart[bx + 1]; ++x) {
+                    const uint8_t v = row[x];
+                    if (count[v] == 0) continue;
+                    const uint64_t weight = count[v] * ((v & 15) ? occupiedWeight : 1);
+                    count[v] = 0;
+                    if (weight > bestWeight[bx] || (weight == bestWeight[bx] && v < result[bx])) {
+                        bestWeight[bx] = weight;
+                        result[bx] = v;
+                    }
                 }
             }
-            out.pixels[static_cast<size_t>(by) * out.width + bx] = static_cast<uint8_t>(bestValue);
-            std::memset(count, 0, 256 * sizeof(uint32_t));
         }
     }
     return out;
