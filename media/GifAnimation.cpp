@@ -86,7 +86,12 @@ bool GifAnimation::open(int pictureWidth, int pictureHeight, int pictureScale, s
     height = pictureHeight;
     scale = pictureScale;
     outOfMemory = false;
-    previous.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    try {
+        previous.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        return false;
+    }
     int code = 0;
     gif = EGifOpen(this, collect, &code);
     if (!gif) return failed(code, error);
