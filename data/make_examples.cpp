@@ -319,9 +319,10 @@ bool bigWorld(const std::string& folder) {
         e.wall(x + 22, h - 10, x + 40, h - 10);
     }
     return e.save(folder, "BigWorld.gryt", "A big world",
-                  "1600 by 1200 cells and about 190,000 grains. The store on the barrier near the "
-                  "top is opened and closed again by the automatic hole cycle; the grains rain "
-                  "through a field of pegs, gather in five funnels and fill bins that drain "
+                  "1600 by 1200 cells and about 190,000 grains. The barrier near the top starts "
+                  "wide open; the automatic hole cycle closes it and opens it again from time to "
+                  "time. The grains rain through a field of pegs, gather in five funnels and fill "
+                  "bins that drain "
                   "through slots back to the top. Zoom in to follow single grains, or watch the "
                   "steps per second in the title bar.",
                   20);
