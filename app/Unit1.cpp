@@ -672,12 +672,14 @@ QString TForm1::helpPagePath(const QString& page) const {
 
 void TForm1::openHelpPage(const QString& page) {
     const QString path = helpPagePath(page);
-    if (platform::openDocument(path)) return;
-    const QString reason = QFileInfo::exists(path)
-                               ? QStringLiteral("No program to show it was found.")
-                               : QStringLiteral("The page is missing.");
-    platform::showMessage(this, kCaption, QStringLiteral("Cannot show the help page."),
-                          fileProblem(path, reason));
+    const auto cannotShow = [this, path](const QString& reason) {
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot show the help page."),
+                              fileProblem(path, reason));
+    };
+    // An opener that starts may still fail (no browser): it tells so when it ends.
+    if (platform::openDocument(path, this, cannotShow)) return;
+    cannotShow(QFileInfo::exists(path) ? QStringLiteral("No program to show it was found.")
+                                       : QStringLiteral("The page is missing."));
 }
 
 void TForm1::N6Click() {
