@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/AppIcon.h"
+#include "app/FileDialogs.h"
 #include "app/FramePlacer.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
@@ -69,16 +70,6 @@ int blue(uint32_t c) {
 // The detail under a message about a file: which file, and why.
 QString fileProblem(const QString& path, const QString& reason) {
     return QDir::toNativeSeparators(path) + u'\n' + reason;
-}
-
-QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
-                            const QStringList& filters) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile); // the file need not exist
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setNameFilters(filters);
-    return dialog;
 }
 
 } // namespace
