@@ -23,6 +23,12 @@ template <class T> void unmake(T*& global) {
     global = nullptr;
 }
 
+// An open window that other windows cover comes to the front and takes the focus.
+void bringForward(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 void create() {
@@ -62,14 +68,16 @@ QPoint settingPlace(const QRect& main, const QSize& outer) {
 }
 
 void showDrawingTool(const QWidget* main) {
-    if (!frmTool || frmTool->isVisible()) return;
+    if (!frmTool) return;
+    if (frmTool->isVisible()) return bringForward(frmTool);
     const QRect m = main->frameGeometry();
     FramePlacer::of(frmTool)->placeAndShow(
         main, [m](const QSize& outer) { return drawingToolPlace(m, outer); });
 }
 
 void showGrytSetting(const QWidget* main) {
-    if (!frmGrytSetting || frmGrytSetting->isVisible()) return;
+    if (!frmGrytSetting) return;
+    if (frmGrytSetting->isVisible()) return bringForward(frmGrytSetting);
     const QRect m = main->frameGeometry();
     const QScreen* s = main->screen();
     const int screenRight = s ? s->geometry().x() + s->geometry().width() : INT_MAX;
@@ -79,7 +87,8 @@ void showGrytSetting(const QWidget* main) {
 }
 
 void showSetting(const QWidget* main) {
-    if (!frmSetting || frmSetting->isVisible()) return;
+    if (!frmSetting) return;
+    if (frmSetting->isVisible()) return bringForward(frmSetting);
     const QRect m = main->frameGeometry();
     FramePlacer::of(frmSetting)->placeAndShow(main, [m](const QSize& outer) {
         return settingPlace(m, outer);
@@ -89,8 +98,7 @@ void showSetting(const QWidget* main) {
 void showColor() {
     if (!frmColor) return;
     frmColor->show();
-    frmColor->raise();
-    frmColor->activateWindow();
+    bringForward(frmColor);
 }
 
 } // namespace toolWindows

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/AppIcon.h"
+#include "app/FileDialogs.h"
 #include "app/FramePlacer.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
@@ -69,16 +70,6 @@ int blue(uint32_t c) {
 // The detail under a message about a file: which file, and why.
 QString fileProblem(const QString& path, const QString& reason) {
     return QDir::toNativeSeparators(path) + u'\n' + reason;
-}
-
-QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
-                            const QStringList& filters) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile); // the file need not exist
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setNameFilters(filters);
-    return dialog;
 }
 
 } // namespace
@@ -672,12 +663,14 @@ QString TForm1::helpPagePath(const QString& page) const {
 
 void TForm1::openHelpPage(const QString& page) {
     const QString path = helpPagePath(page);
-    if (platform::openDocument(path)) return;
-    const QString reason = QFileInfo::exists(path)
-                               ? QStringLiteral("No program to show it was found.")
-                               : QStringLiteral("The page is missing.");
-    platform::showMessage(this, kCaption, QStringLiteral("Cannot show the help page."),
-                          fileProblem(path, reason));
+    const auto cannotShow = [this, path](const QString& reason) {
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot show the help page."),
+                              fileProblem(path, reason));
+    };
+    // An opener that starts may still fail (no browser): it tells so when it ends.
+    if (platform::openDocument(path, this, cannotShow)) return;
+    cannotShow(QFileInfo::exists(path) ? QStringLiteral("No program to show it was found.")
+                                       : QStringLiteral("The page is missing."));
 }
 
 void TForm1::N6Click() {

@@ -11,13 +11,19 @@
 
 TfrmNew* frmNew = nullptr;
 
+namespace {
+constexpr int kWidth = 280;
+constexpr int kHeight = 174;
+constexpr int kLimitHeight = 36; // room for the two lines of the limit message
+} // namespace
+
 TfrmNew::TfrmNew(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle("New gryt");
     QFont font("Times New Roman");
     font.setPixelSize(12);
     setFont(font);
-    setFixedSize(280, 174);
+    setFixedSize(kWidth, kHeight);
 
     RadioGroup1 = new QGroupBox("Select size", this);
     RadioGroup1->setGeometry(8, 8, 121, 125);
@@ -48,6 +54,12 @@ TfrmNew::TfrmNew(QWidget* parent)
     Button1->setDefault(true);
     Button2 = new QPushButton("Cancel", this);
     Button2->setGeometry(140, 144, 57, 17);
+    limitLabel = new QLabel(QStringLiteral("The size must be at least 16 wide and 24 high, at most "
+                                           "32767 a side and 16,777,216 cells."),
+                            this);
+    limitLabel->setWordWrap(true);
+    limitLabel->setGeometry(8, kHeight - 4, kWidth - 16, kLimitHeight);
+    limitLabel->hide();
 
     setTabOrder(radioItems[1], Edit1);
     setTabOrder(Edit1, Edit2);
@@ -100,9 +112,21 @@ void TfrmNew::RadioGroup1Click() {
 void TfrmNew::Button1Click() {
     const int width = lenientInt(Edit1->text());
     const int height = lenientInt(Edit2->text());
-    if (!sizeAccepted(width, height)) return; // stays open; the user corrects or cancels
+    if (!sizeAccepted(width, height)) {
+        // Stays open with the values; the user corrects them or cancels.
+        limitLabel->show();
+        setFixedSize(kWidth, kHeight + kLimitHeight);
+        return;
+    }
     if (Form1) Form1->newWorld(width, height);
     accept();
+}
+
+void TfrmNew::showEvent(QShowEvent* event) {
+    // Each use starts without the message of an earlier refusal.
+    limitLabel->hide();
+    setFixedSize(kWidth, kHeight);
+    QDialog::showEvent(event);
 }
 
 void TfrmNew::Button2Click() {

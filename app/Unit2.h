@@ -10,7 +10,8 @@ class QRadioButton;
 
 /// The modal "New gryt" dialog: the size of a new world, one of three presets or typed in.
 /// On a valid Ok it replaces the world itself (through Form1->newWorld) before it closes.
-/// It keeps its selection and texts between uses.
+/// It keeps its selection and texts between uses. A refused size keeps it open and says, below
+/// the buttons, which sizes are allowed.
 class TfrmNew : public QDialog {
     Q_OBJECT
   public:
@@ -40,6 +41,11 @@ class TfrmNew : public QDialog {
     QLineEdit* Edit2 = nullptr;     // height
     QPushButton* Button1 = nullptr; // "Ok"
     QPushButton* Button2 = nullptr; // "Cancel"
+    /// Below the buttons, shown only after Ok refused a size: the sizes that are allowed.
+    QLabel* limitLabel = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private slots:
     void RadioGroup1Click();

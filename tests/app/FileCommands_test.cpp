@@ -5,14 +5,19 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/BmpBytes.h"
 #include "tests/support/Fifo.h"
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -402,4 +407,34 @@ TEST_F(BitmapTest, OtherPictureFormatsStillLoad) {
     ASSERT_TRUE(withModal(chooseFile(file("picture.png")), [] { Form1->N13->trigger(); }));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(canvas()->getPixel(2, 1, DrawBackground), 0x60);
+}
+
+TEST_F(AutoSaveTest, ATypedPathsCompletionListClosesWithTheDialog) {
+    writeWorld(file("typed.gryt"), 64, 48);
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    bool listShown = false;
+    ASSERT_TRUE(withModal(
+        [&](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            dialog->setDirectory(programDir());
+            auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nameEdit, nullptr);
+            // The list comes up once the folder has been read, as while typing.
+            QTest::keyClicks(nameEdit, "typ");
+            listShown = waitUntil([&] {
+                nameEdit->completer()->complete();
+                return nameEdit->completer()->popup()->isVisible();
+            });
+            nameEdit->setText(file("typed.gryt"));
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        [] { Form1->Open1->trigger(); }));
+    ASSERT_TRUE(listShown);
+    EXPECT_EQ(Form1->getFileName(), "typed.gryt");
+    // Nothing stays up to take the next key or click, not even a list that turns up late.
+    QCompleter* completer = Form1->OpenDialog1->findChild<QLineEdit*>("fileNameEdit")->completer();
+    EXPECT_FALSE(completer->popup()->isVisible());
+    completer->complete();
+    EXPECT_TRUE(waitUntil([&] { return !completer->popup()->isVisible(); }));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

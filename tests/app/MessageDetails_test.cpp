@@ -101,4 +101,32 @@ TEST_F(MessageDetailTest, AHelpPageThatOpensSaysNothing) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(MessageDetailTest, AnOpenerThatFailsLaterIsReportedWithoutBlocking) {
+    // A stand-in for xdg-open without a browser: it takes a moment, then exits with 3.
+    writeText(file("opener"), "#!/bin/sh\nsleep 0.2\nexit 3\n");
+    ASSERT_TRUE(QFile::setPermissions(
+        file("opener"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    platform::setOpenDocumentHookForTests(nullptr);
+    platform::setDocumentOpenerForTests(file("opener"));
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->Index1->trigger();
+    EXPECT_TRUE(messages.empty()); // the window went on while the opener ran
+    EXPECT_TRUE(waitUntil([this] { return !messages.empty(); }, 10000));
+    expectMessage("Cannot show the help page.", file("Help/index.html"), "no program");
+    platform::setDocumentOpenerForTests(QString());
+}
+
+TEST_F(MessageDetailTest, AnOpenerThatSucceedsSaysNothing) {
+    writeText(file("opener"), "#!/bin/sh\nexit 0\n");
+    ASSERT_TRUE(QFile::setPermissions(
+        file("opener"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    platform::setOpenDocumentHookForTests(nullptr);
+    platform::setDocumentOpenerForTests(file("opener"));
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->Index1->trigger();
+    QTest::qWait(500);
+    EXPECT_TRUE(messages.empty());
+    platform::setDocumentOpenerForTests(QString());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Unit2.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,4 +151,33 @@ TEST_F(NewDialogTest, OpensAtTheMainWindowsTopLeftCorner) {
         },
         [] { Form1->N1->trigger(); });
     EXPECT_EQ(at, Form1->pos());
+}
+
+TEST_F(NewDialogTest, RefusedSizeSaysWhichSizesAreAllowedAndNextUseStartsWithoutIt) {
+    start();
+    bool shownOnRefusal = false, shownAtFirst = true, shownAgain = true;
+    QString message;
+    withModal(
+        [&](QWidget*) {
+            shownAtFirst = frmNew->limitLabel->isVisible();
+            frmNew->radioItems[TfrmNew::kFreeSize]->click();
+            frmNew->Edit1->setText("15");
+            frmNew->Edit2->setText("100");
+            frmNew->Button1->click();
+            shownOnRefusal = frmNew->isVisible() && frmNew->limitLabel->isVisible();
+            message = frmNew->limitLabel->text();
+            frmNew->Button2->click();
+        },
+        [] { Form1->N1->trigger(); });
+    EXPECT_FALSE(shownAtFirst);
+    EXPECT_TRUE(shownOnRefusal);
+    for (const char* part : {"16 wide", "24 high", "32767 a side", "16,777,216 cells"})
+        EXPECT_TRUE(message.contains(part)) << part;
+    withModal(
+        [&](QWidget*) {
+            shownAgain = frmNew->limitLabel->isVisible();
+            frmNew->Button2->click();
+        },
+        [] { Form1->N1->trigger(); });
+    EXPECT_FALSE(shownAgain);
 }

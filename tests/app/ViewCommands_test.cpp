@@ -239,3 +239,28 @@ TEST_F(ToolPlacementTest, AVisibleToolWindowStaysWhereItIs) {
     EXPECT_TRUE(frmColor->isVisible());
     EXPECT_EQ(frmColor->pos(), QPoint(11, 13));
 }
+
+TEST_F(ToolPlacementTest, ViewCommandsBringAnOpenButCoveredWindowForward) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    const struct {
+        QAction* item;
+        QWidget* window;
+    } cases[] = {{Form1->N8, frmTool},
+                 {Form1->N7, frmGrytSetting},
+                 {Form1->N9, frmSetting},
+                 {Form1->N10, frmColor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        c.item->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        const QPoint place = c.window->pos();
+        // The main window comes over it and takes the focus.
+        Form1->raise();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        c.item->trigger();
+        EXPECT_TRUE(waitUntil([&] { return c.window->isActiveWindow(); }));
+        EXPECT_EQ(c.window->pos(), place);
+        c.window->close();
+    }
+}
