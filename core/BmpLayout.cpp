@@ -1,4 +1,5 @@
 #include "core/BmpLayout.h"
+#include "core/LittleEndian.h"
 #include <cstring>
 
 // A BMP file, all numbers little-endian:
@@ -28,15 +29,10 @@
 
 namespace {
 
-enum Compression : uint32_t { none = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
+using gryt::readU16;
+using gryt::readU32;
 
-uint16_t u16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-uint32_t u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+enum Compression : uint32_t { none = 0, rle8 = 1, rle4 = 2, bitFields = 3 };
 
 bool fail(std::string& error, const char* reason) {
     error = reason;
@@ -89,8 +85,8 @@ bool isBmp(const uint8_t* bytes, size_t size) {
 bool checkBmp(const uint8_t* bytes, size_t size, std::string& error) {
     if (!isBmp(bytes, size)) return fail(error, "not a BMP file");
     if (size < 18) return fail(error, "the bitmap header is cut short");
-    const uint64_t pixelOffset = u32(bytes + 10);
-    const uint32_t headerSize = u32(bytes + 14);
+    const uint64_t pixelOffset = readU32(bytes + 10);
+    const uint32_t headerSize = readU32(bytes + 14);
     const bool core = headerSize == 12;
     if (!core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
         headerSize != 124)
@@ -102,22 +98,22 @@ bool checkBmp(const uint8_t* bytes, size_t size, std::string& error) {
     bool topDown = false;
     uint32_t planes = 0, bits = 0, compression = none, coloursUsed = 0;
     if (core) {
-        width = u16(h + 4);
-        rows = u16(h + 6);
-        planes = u16(h + 8);
-        bits = u16(h + 10);
+        width = readU16(h + 4);
+        rows = readU16(h + 6);
+        planes = readU16(h + 8);
+        bits = readU16(h + 10);
     } else {
-        const auto w = static_cast<int32_t>(u32(h + 4));
-        const auto ht = static_cast<int32_t>(u32(h + 8));
+        const auto w = static_cast<int32_t>(readU32(h + 4));
+        const auto ht = static_cast<int32_t>(readU32(h + 8));
         if (w <= 0) return fail(error, "bad bitmap width");
         if (ht == 0 || ht == INT32_MIN) return fail(error, "bad bitmap height");
         width = static_cast<uint64_t>(w);
         topDown = ht < 0;
         rows = topDown ? static_cast<uint64_t>(-static_cast<int64_t>(ht)) : ht;
-        planes = u16(h + 12);
-        bits = u16(h + 14);
-        compression = u32(h + 16);
-        coloursUsed = u32(h + 32);
+        planes = readU16(h + 12);
+        bits = readU16(h + 14);
+        compression = readU32(h + 16);
+        coloursUsed = readU32(h + 32);
     }
     if (width == 0 || rows == 0) return fail(error, "bad bitmap size");
     if (planes != 1) return fail(error, "bad bitmap plane count");
@@ -136,7 +132,7 @@ bool checkBmp(const uint8_t* bytes, size_t size, std::string& error) {
         if (headerSize == 40) headerEnd += 12; // the masks follow the header
         if (size < 54 + 12 || headerEnd > size) return fail(error, "the colour masks are missing");
         for (int i = 0; i < 3; ++i)
-            if (u32(bytes + 54 + 4 * i) == 0) return fail(error, "a colour mask is empty");
+            if (readU32(bytes + 54 + 4 * i) == 0) return fail(error, "a colour mask is empty");
     }
     if (bits <= 8) {
         const uint64_t allowed = uint64_t{1} << bits;

@@ -327,6 +327,10 @@ void GrytAdmin::copyRules(int dst, int src) {
 // --- Colours ------------------------------------------------------------------------------
 
 void GrytAdmin::resetColors() {
+    defaultColors(colorTable);
+}
+
+void GrytAdmin::defaultColors(uint32_t (&out)[256]) {
     for (int i = 0; i < 16; ++i) {
         const int a = i % 8;
         const uint32_t level = i < 8 ? 255 : 127;
@@ -335,8 +339,8 @@ void GrytAdmin::resetColors() {
         const uint32_t blue = (a & 1) ? level : 0;
         const uint32_t color = red | green << 8 | blue << 16 | 0x2000000;
         for (int j = 0; j < 16; ++j)
-            colorTable[i + 16 * j] = color;
-        if (i != 0) colorTable[i * 16] = color;
+            out[i + 16 * j] = color;
+        if (i != 0) out[i * 16] = color;
     }
 }
 
@@ -529,34 +533,32 @@ bool GrytAdmin::loadWorld(const std::string& path) {
     // Everything is read and checked aside; the world changes only once nothing can fail.
     WorldFileReader reader;
     auto file = std::make_unique<WorldFileHeader>();
-    if (!reader.open(path, *file, error)) return false;
-    const int count = file->grainCount;
-    auto list =
-        gryt::LargeArray<uint32_t>::make(static_cast<size_t>(std::max(count, kInitialCapacity)));
+    if (!reader.open(path, *this, *file, error)) return false;
+    auto list = gryt::LargeArray<uint32_t>::make(
+        static_cast<size_t>(std::max(file->grainCount, kInitialCapacity)));
     if (!list) {
         error = "out of memory";
         return false;
     }
-    if (!reader.readGrains(list.get(), error)) return false;
+    int count = 0;
+    if (!reader.readGrains(list.get(), count, error)) return false;
     uint8_t* newCells = owner ? owner->prepareCells(file->width, file->height) : nullptr;
     if (!newCells) {
         error = "cannot make room for the world's cells";
         return false;
     }
-    if (!reader.readCells(newCells, error)) {
+    if (!reader.readCells(newCells, {list.get(), static_cast<size_t>(count)}, error)) {
         owner->discardCells();
         return false;
     }
 
-    if (file->version == 4) {
-        std::memcpy(colorTable, file->colors, sizeof colorTable);
-        std::memcpy(ruleTables, file->rules, sizeof ruleTables);
-        title = std::move(file->title);
-        extraInfo = std::move(file->extraInfo);
-        holeRow = file->holeRow;
-        patternCountdown = file->patternCountdown;
-        holeCounter = file->holeCounter;
-    }
+    std::memcpy(colorTable, file->colors, sizeof colorTable);
+    std::memcpy(ruleTables, file->rules, sizeof ruleTables);
+    title = std::move(file->title);
+    extraInfo = std::move(file->extraInfo);
+    holeRow = file->holeRow;
+    patternCountdown = file->patternCountdown;
+    holeCounter = file->holeCounter;
     penWidth = file->penWidth;
     eraserWidth = file->eraserWidth;
     autoOpenHole = file->autoOpenHole;
@@ -566,43 +568,8 @@ bool GrytAdmin::loadWorld(const std::string& path) {
     setWorldSize(file->width, file->height);
     owner->setSize();
     attachCells(newCells, file->width, file->height);
-    const uint32_t cellCount = static_cast<uint32_t>(width) * static_cast<uint32_t>(height);
-
-    // The list keeps the entries inside the world, in file order. A current file's cells
-    // already hold every grain's value; an old file's grains write theirs over its cells.
-    uint32_t* g = list.get();
-    int kept = 0;
-    if (file->version == 4) {
-        for (int i = 0; i < count; ++i)
-            if ((g[i] & 0xFFFFFF) < cellCount) g[kept++] = g[i] & 0x0FFFFFFF;
-    } else {
-        static constexpr uint32_t kOldValues[8] = {13, 15, 12, 14, 12, 14, 12, 14};
-        for (int i = 0; i < count; ++i) {
-            const uint32_t position = g[i];
-            if (position >= cellCount) continue; // also a negative position
-            const uint32_t value = kOldValues[i % 8];
-            g[kept++] = position | value << 24;
-            cells[position] = static_cast<uint8_t>((cells[position] & 0xF0) | value);
-        }
-    }
     grainCapacity = static_cast<int>(list.size());
     grains = std::move(list);
-    grainCount = kept;
-    if (file->version == 4) return true;
-
-    resetColors();
-    if (file->paletteCount == 256) std::memcpy(colorTable, file->palette, sizeof colorTable);
-    colorTable[0] = file->palette[0];
-    static constexpr int kColumns[6] = {0, 1, 14, 15, 12, 13};
-    for (int k = 0; k < 16; ++k)
-        for (int v = 1; v < 6; ++v)
-            colorTable[kColumns[v] + 16 * k] = file->palette[v];
-    compileRules(12, presetTables[file->firstKindPreset]);
-    compileRules(13, presetTables[file->firstKindPreset]);
-    compileRules(14, presetTables[file->secondKindPreset]);
-    compileRules(15, presetTables[file->secondKindPreset]);
-    for (int p = 0; p < kPresets; ++p)
-        compileRules(p, presetTables[p]);
-    holeRow = 59;
+    grainCount = count;
     return true;
 }

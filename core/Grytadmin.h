@@ -144,8 +144,10 @@ class GrytAdmin {
 
     // --- Colours ------------------------------------------------------------------------
 
-    /// The default 256 colours (palette-relative marker 2 in bits 24..31).
+    /// Sets the default 256 colours.
     void resetColors();
+    /// The default 256 colours (palette-relative marker 2 in bits 24..31).
+    static void defaultColors(uint32_t (&out)[256]);
     uint32_t getColor(int index) const { return colorTable[index]; }
     void setColor(int index, uint32_t color) { colorTable[index] = color; }
     const uint32_t* getColorTable() const { return colorTable; }

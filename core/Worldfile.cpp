@@ -1,17 +1,11 @@
 #include "core/Worldfile.h"
 #include "core/Grytadmin.h"
+#include "core/LittleEndian.h"
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <sys/uio.h>
-#include <unistd.h>
 
 // "GRYT4", all integers little-endian, signed unless marked:
 //
@@ -50,25 +44,14 @@
 
 namespace {
 
-constexpr size_t kHeaderEnd = 37;
-constexpr size_t kRulesOffset = 1061;
+using gryt::ByteCursor;
+using gryt::putU16;
+using gryt::putU32;
+using gryt::readU32;
+
 constexpr size_t kTitleOffset = 17445;
 constexpr uint64_t kFixedSize = 17453; // all of a GRYT4 file but texts, grains and cells
 constexpr size_t kOldHeaderSize = 28;
-
-int16_t readI16(const uint8_t* p) {
-    return static_cast<int16_t>(p[0] | p[1] << 8);
-}
-
-void putU16(uint8_t*& p, int v) {
-    *p++ = static_cast<uint8_t>(v);
-    *p++ = static_cast<uint8_t>(v >> 8);
-}
-
-void putU32(uint8_t*& p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        *p++ = static_cast<uint8_t>(v >> (8 * i));
-}
 
 bool checkSize(int width, int height, std::string& error) {
     if (width < 32 || height < 32 || width % 4 != 0 || !GrytAdmin::sizeFits(width, height)) {
@@ -84,7 +67,8 @@ uint64_t cellCountOf(const WorldFileHeader& h) {
 
 // Reads the fixed part, then the two text lengths, and checks the whole layout against the
 // file's size before the texts are read: a damaged file of any size is refused at once.
-bool openVersion4(RegularFile& file, WorldFileHeader& w, std::string& error) {
+bool openVersion4(RegularFile& file, WorldFileHeader& w, uint64_t& grainsOffset,
+                  uint64_t& cellsOffset, std::string& error) {
     const uint64_t size = file.size();
     if (size > largestWorldFile(INT32_MAX, INT32_MAX)) {
         error = "file too large";
@@ -94,30 +78,40 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, std::string& error) {
         error = "file ends early";
         return false;
     }
-    std::vector<uint8_t> fixed(kTitleOffset + 4);
+    std::vector<uint8_t> fixed(kTitleOffset + 4); // every field read through c below
     if (!file.readAt(0, fixed.data(), fixed.size())) {
         error = file.errorString();
         return false;
     }
-    const uint8_t* h = fixed.data();
-    w.width = readI16(h + 5);
-    w.height = readI16(h + 7);
-    w.penWidth = readI16(h + 9);
-    w.eraserWidth = readI16(h + 11);
-    w.autoOpenHole = readI16(h + 13);
-    w.userDrawing = readI16(h + 15);
-    w.holeRow = readI16(h + 17);
-    const int32_t count = static_cast<int32_t>(readU32(h + 21));
-    w.holeCounter = static_cast<int32_t>(readU32(h + 25));
-    w.patternCountdown = static_cast<int32_t>(readU32(h + 29));
-    w.moveInterval = static_cast<uint32_t>(static_cast<int32_t>(readI16(h + 33)));
+    ByteCursor c(fixed);
+    c.skip(5); // magic
+    w.width = c.i16();
+    w.height = c.i16();
+    w.penWidth = c.i16();
+    w.eraserWidth = c.i16();
+    w.autoOpenHole = c.i16();
+    w.userDrawing = c.i16();
+    w.holeRow = c.i16();
+    c.skip(2);
+    const int32_t count = c.i32();
+    w.holeCounter = c.i32();
+    w.patternCountdown = c.i32();
+    w.moveInterval = static_cast<uint32_t>(static_cast<int32_t>(c.i16()));
+    c.skip(2);
+    for (uint32_t& color : w.colors)
+        color = c.u32();
+    for (auto& table : w.rules)
+        for (int32_t& entry : table) {
+            const uint32_t v = c.u32();
+            entry = v <= 4 ? static_cast<int32_t>(v) : 0;
+        }
+    const int32_t titleLength = c.i32();
     if (!checkSize(w.width, w.height, error)) return false;
     if (count < 0 || count > GrytAdmin::kMaxGrains) {
         error = "bad grain count";
         return false;
     }
 
-    const int32_t titleLength = static_cast<int32_t>(readU32(h + kTitleOffset));
     if (titleLength < 0 || static_cast<uint64_t>(titleLength) > size - kFixedSize) {
         error = "bad text length";
         return false;
@@ -148,13 +142,6 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, std::string& error) {
         return false;
     }
 
-    for (int i = 0; i < 256; ++i)
-        w.colors[i] = readU32(h + kHeaderEnd + 4 * i);
-    for (int t = 0; t < 16; ++t)
-        for (int e = 0; e < 256; ++e) {
-            const uint32_t v = readU32(h + kRulesOffset + 4 * (t * 256 + e));
-            w.rules[t][e] = v <= 4 ? static_cast<int32_t>(v) : 0;
-        }
     try {
         w.title.resize(static_cast<size_t>(titleLength));
         w.extraInfo.resize(static_cast<size_t>(extraLength));
@@ -168,12 +155,62 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, std::string& error) {
         return false;
     }
     w.grainCount = count;
-    w.grainsOffset = kFixedSize + textBytes;
-    w.cellsOffset = w.grainsOffset + 4 * static_cast<uint64_t>(count);
+    grainsOffset = kFixedSize + textBytes;
+    cellsOffset = grainsOffset + 4 * static_cast<uint64_t>(count);
     return true;
 }
 
-bool openVersion3(RegularFile& file, WorldFileHeader& w, std::string& error) {
+// What only an old file holds, before it is turned into the current shape.
+struct OldTables {
+    int paletteCount = 0; // 256 with the "B" marker, else 6
+    uint32_t palette[256] = {};
+    int firstKindPreset = 0;  // 0..4
+    int secondKindPreset = 0; // 0..4
+};
+
+// Gives w what a current file would hold for the same world: see WorldFileReader.
+bool upgradeVersion3(const OldTables& old, const GrytAdmin& world, WorldFileHeader& w,
+                     std::string& error) {
+    if (old.paletteCount == 256)
+        std::copy(std::begin(old.palette), std::end(old.palette), w.colors);
+    else
+        GrytAdmin::defaultColors(w.colors);
+    // The old colours of the empty cell and of the five foregrounds, in every background.
+    static constexpr int kColumns[6] = {0, 1, 14, 15, 12, 13};
+    w.colors[0] = old.palette[0];
+    for (int k = 0; k < 16; ++k)
+        for (int v = 1; v < 6; ++v)
+            w.colors[kColumns[v] + 16 * k] = old.palette[v];
+
+    for (int t = 0; t < GrytAdmin::kRuleTables; ++t)
+        std::copy_n(world.ruleTable(t), GrytAdmin::kRuleEntries, w.rules[t]);
+    const auto fromPreset = [&](int table, int preset) {
+        const char* letters = world.presetLetters(preset);
+        for (int i = 0; i < GrytAdmin::kRuleEntries; ++i)
+            w.rules[table][i] = GrytAdmin::directionIndex(static_cast<unsigned char>(letters[i]));
+    };
+    fromPreset(12, old.firstKindPreset);
+    fromPreset(13, old.firstKindPreset);
+    fromPreset(14, old.secondKindPreset);
+    fromPreset(15, old.secondKindPreset);
+    for (int p = 0; p < GrytAdmin::kPresets; ++p)
+        fromPreset(p, p);
+
+    w.holeRow = 59;
+    w.holeCounter = world.getHoleCounter();
+    w.patternCountdown = world.getPatternCountdown();
+    try {
+        w.title = world.getTitleText();
+        w.extraInfo = world.getExtraText();
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        return false;
+    }
+    return true;
+}
+
+bool openVersion3(RegularFile& file, const GrytAdmin& world, WorldFileHeader& w,
+                  uint64_t& grainsOffset, uint64_t& cellsOffset, std::string& error) {
     const uint64_t size = file.size();
     uint8_t h[kOldHeaderSize];
     if (size < kOldHeaderSize) {
@@ -184,25 +221,31 @@ bool openVersion3(RegularFile& file, WorldFileHeader& w, std::string& error) {
         error = file.errorString();
         return false;
     }
-    w.paletteCount = h[12] == 'B' ? 256 : 6;
-    w.userDrawing = (h[14] & 1) ? 0 : 1;
-    w.autoOpenHole = (h[14] & 2) ? 0 : 1;
-    w.penWidth = h[15] & 15;
-    w.eraserWidth = h[15] >> 4;
-    w.width = readI16(h + 16);
-    w.height = readI16(h + 18);
-    const int count = readI16(h + 20);
+    OldTables old;
+    ByteCursor c(h);
+    c.skip(12); // magic, then bytes not interpreted
+    old.paletteCount = c.u8() == 'B' ? 256 : 6;
+    c.skip(1);
+    const uint8_t flags = c.u8();
+    w.userDrawing = (flags & 1) ? 0 : 1;
+    w.autoOpenHole = (flags & 2) ? 0 : 1;
+    const uint8_t widths = c.u8();
+    w.penWidth = widths & 15;
+    w.eraserWidth = widths >> 4;
+    w.width = c.i16();
+    w.height = c.i16();
+    const int count = c.i16();
     const auto preset = [](int p) { return p >= 0 && p <= 4 ? p : 0; };
-    w.secondKindPreset = preset(readI16(h + 22));
-    w.firstKindPreset = preset(readI16(h + 24));
+    old.secondKindPreset = preset(c.i16());
+    old.firstKindPreset = preset(c.i16());
     static constexpr uint32_t kSpeeds[5] = {32767, 50, 36, 17, 0};
-    w.moveInterval = kSpeeds[std::clamp<int>(readI16(h + 26), 0, 4)];
+    w.moveInterval = kSpeeds[std::clamp<int>(c.i16(), 0, 4)];
     if (!checkSize(w.width, w.height, error)) return false;
     if (count < 0) {
         error = "bad grain count";
         return false;
     }
-    const uint64_t paletteBytes = static_cast<uint64_t>(w.paletteCount) * 4;
+    const uint64_t paletteBytes = static_cast<uint64_t>(old.paletteCount) * 4;
     if (kOldHeaderSize + paletteBytes + cellCountOf(w) + 4 * static_cast<uint64_t>(count) > size) {
         error = "file ends early";
         return false;
@@ -217,115 +260,13 @@ bool openVersion3(RegularFile& file, WorldFileHeader& w, std::string& error) {
         error = file.errorString();
         return false;
     }
-    for (int i = 0; i < w.paletteCount; ++i)
-        w.palette[i] = readU32(colors + 4 * i);
+    for (int i = 0; i < old.paletteCount; ++i)
+        old.palette[i] = readU32(colors + 4 * i);
+    if (!upgradeVersion3(old, world, w, error)) return false;
     w.grainCount = count;
-    w.cellsOffset = kOldHeaderSize + paletteBytes;
-    w.grainsOffset = w.cellsOffset + cellCountOf(w);
+    cellsOffset = kOldHeaderSize + paletteBytes;
+    grainsOffset = cellsOffset + cellCountOf(w);
     return true;
-}
-
-std::string systemError(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
-// Writes every piece, however the system splits the writes.
-bool writePieces(int fd, std::span<const FilePiece> pieces) {
-    std::vector<iovec> io;
-    for (const FilePiece& p : pieces)
-        if (p.size) io.push_back({const_cast<void*>(p.data), p.size});
-    size_t first = 0;
-    while (first < io.size()) {
-        const int n = static_cast<int>(std::min<size_t>(io.size() - first, IOV_MAX));
-        ssize_t done = ::writev(fd, &io[first], n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done < 0) return false;
-        if (done == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        while (first < io.size() && static_cast<size_t>(done) >= io[first].iov_len) {
-            done -= static_cast<ssize_t>(io[first].iov_len);
-            ++first;
-        }
-        if (done > 0) {
-            io[first].iov_base = static_cast<uint8_t*>(io[first].iov_base) + done;
-            io[first].iov_len -= static_cast<size_t>(done);
-        }
-    }
-    return true;
-}
-
-// "<name>.tmp<pid>-<n>": the temporary names of saves to name.
-std::string temporaryName(const std::string& name, unsigned serial) {
-    return name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial);
-}
-
-// The process id in a temporary name of saves to name, or 0 when it is not one.
-pid_t temporaryOwner(const std::string& entry, const std::string& name) {
-    const std::string prefix = name + ".tmp";
-    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
-    int64_t pid = 0;
-    size_t i = prefix.size();
-    for (; i < entry.size() && entry[i] >= '0' && entry[i] <= '9'; ++i) {
-        pid = pid * 10 + (entry[i] - '0');
-        if (pid > INT32_MAX) return 0;
-    }
-    if (i == prefix.size() || i >= entry.size() || entry[i] != '-' || i + 1 == entry.size())
-        return 0;
-    for (++i; i < entry.size(); ++i)
-        if (entry[i] < '0' || entry[i] > '9') return 0;
-    return static_cast<pid_t>(pid);
-}
-
-// Removes the temporary files of earlier saves to name whose process is gone (killed while
-// it wrote). A live process's file is never touched.
-void removeStaleTemporaries(int dirFd, const std::string& name) {
-    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listFd < 0) return;
-    DIR* dir = ::fdopendir(listFd);
-    if (!dir) {
-        ::close(listFd);
-        return;
-    }
-    std::vector<std::string> stale;
-    while (const dirent* e = ::readdir(dir)) {
-        const pid_t pid = temporaryOwner(e->d_name, name);
-        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) stale.emplace_back(e->d_name);
-    }
-    ::closedir(dir);
-    for (const std::string& entry : stale) {
-        struct stat st = {};
-        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            ::unlinkat(dirFd, entry.c_str(), 0);
-    }
-}
-
-// Gives the unnamed file fd a temporary name in the folder. False with errno when it cannot.
-bool nameUnnamedFile(int fd, int dirFd, const std::string& name, std::string& temp) {
-    static unsigned serial = 0;
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = temporaryName(name, serial++);
-        if (::linkat(AT_FDCWD, self.c_str(), dirFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno == ENOENT) { // no /proc: the direct form needs more rights but may work
-            if (::linkat(fd, "", dirFd, temp.c_str(), AT_EMPTY_PATH) == 0) return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
-// Creates a named temporary file in the folder. -1 with errno when it cannot.
-int createNamedFile(int dirFd, const std::string& name, std::string& temp) {
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = temporaryName(name, serial++);
-        const int fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
 }
 
 } // namespace
@@ -335,7 +276,8 @@ uint64_t largestWorldFile(uint64_t titleLength, uint64_t extraLength) {
            uint64_t{GrytAdmin::kMaxCells};
 }
 
-bool WorldFileReader::open(const std::string& path, WorldFileHeader& out, std::string& error) {
+bool WorldFileReader::open(const std::string& path, const GrytAdmin& world, WorldFileHeader& out,
+                           std::string& error) {
     header = nullptr;
     if (!file.open(path)) {
         error = file.errorString();
@@ -348,11 +290,11 @@ bool WorldFileReader::open(const std::string& path, WorldFileHeader& out, std::s
     }
     bool ok = false;
     if (std::memcmp(magic, "GRYT3", 5) == 0) {
-        out.version = 3;
-        ok = openVersion3(file, out, error);
+        oldFormat = true;
+        ok = openVersion3(file, world, out, grainsOffset, cellsOffset, error);
     } else if (std::memcmp(magic, "GRYT4", 5) == 0) {
-        out.version = 4;
-        ok = openVersion4(file, out, error);
+        oldFormat = false;
+        ok = openVersion4(file, out, grainsOffset, cellsOffset, error);
     } else {
         error = "not a world file";
     }
@@ -360,10 +302,13 @@ bool WorldFileReader::open(const std::string& path, WorldFileHeader& out, std::s
     return ok;
 }
 
-bool WorldFileReader::readGrains(uint32_t* out, std::string& error) {
-    if (!header) return false;
+bool WorldFileReader::readGrains(uint32_t* out, int& count, std::string& error) {
+    if (!header) {
+        error = "no world file open";
+        return false;
+    }
     const size_t n = static_cast<size_t>(header->grainCount);
-    if (!file.readAt(header->grainsOffset, out, n * 4)) {
+    if (!file.readAt(grainsOffset, out, n * 4)) {
         error = file.errorString();
         return false;
     }
@@ -371,14 +316,39 @@ bool WorldFileReader::readGrains(uint32_t* out, std::string& error) {
         for (size_t i = 0; i < n; ++i)
             out[i] = readU32(reinterpret_cast<const uint8_t*>(out + i));
     }
+    const uint64_t cellCount = cellCountOf(*header);
+    int kept = 0;
+    if (oldFormat) {
+        // A bare position (the whole word: a "negative" one lies outside). The value follows
+        // from the place in the file, where dropped entries count too.
+        static constexpr uint32_t kOldValues[8] = {13, 15, 12, 14, 12, 14, 12, 14};
+        for (size_t i = 0; i < n; ++i)
+            if (out[i] < cellCount) out[kept++] = out[i] | kOldValues[i % 8] << 24;
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            if ((out[i] & 0xFFFFFF) < cellCount) out[kept++] = out[i] & 0x0FFFFFFF;
+    }
+    count = kept;
     return true;
 }
 
-bool WorldFileReader::readCells(uint8_t* out, std::string& error) {
-    if (!header) return false;
-    if (!file.readAt(header->cellsOffset, out, static_cast<size_t>(cellCountOf(*header)))) {
+bool WorldFileReader::readCells(uint8_t* out, std::span<const uint32_t> grains,
+                                std::string& error) {
+    if (!header) {
+        error = "no world file open";
+        return false;
+    }
+    const uint64_t cellCount = cellCountOf(*header);
+    if (!file.readAt(cellsOffset, out, static_cast<size_t>(cellCount))) {
         error = file.errorString();
         return false;
+    }
+    if (oldFormat) {
+        for (const uint32_t g : grains) {
+            const uint32_t position = g & 0xFFFFFF;
+            if (position < cellCount)
+                out[position] = static_cast<uint8_t>((out[position] & 0xF0) | g >> 24);
+        }
     }
     return true;
 }
@@ -404,7 +374,7 @@ std::vector<FilePiece> worldFilePieces(const GrytAdmin& core, std::vector<uint8_
     putU32(p, static_cast<uint32_t>(grainCount));
     putU32(p, static_cast<uint32_t>(core.getHoleCounter()));
     putU32(p, static_cast<uint32_t>(core.getPatternCountdown()));
-    putU16(p, static_cast<int>(core.getMoveInterval() & 0xFFFF));
+    putU16(p, core.getMoveInterval());
     putU16(p, 0);
     for (int i = 0; i < 256; ++i)
         putU32(p, core.getColor(i));
@@ -442,68 +412,4 @@ std::vector<uint8_t> encodeWorldFile(const GrytAdmin& core) {
         if (piece.size) out.insert(out.end(), b, b + piece.size);
     }
     return out;
-}
-
-bool writeFileReplacing(const std::string& path, std::span<const FilePiece> pieces,
-                        std::string& error) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".")
-                               : slash == 0               ? std::string("/")
-                                                          : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..") {
-        error = "cannot replace: is a folder";
-        return false;
-    }
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool canSyncFolder = dirFd >= 0;
-    if (dirFd < 0 && errno == EACCES)
-        dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        error = systemError("cannot create");
-        return false;
-    }
-    // The rename would put a plain file in the place of a device or a pipe.
-    struct stat target = {};
-    if (::fstatat(dirFd, name.c_str(), &target, 0) == 0 && !S_ISREG(target.st_mode) &&
-        !S_ISDIR(target.st_mode)) {
-        ::close(dirFd);
-        error = "cannot replace: not a regular file";
-        return false;
-    }
-    removeStaleTemporaries(dirFd, name);
-
-    std::string temp; // the name the data has in the folder before the rename; empty: none
-    bool unnamed = true;
-    int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // This file system has no unnamed files: a named one, removed by the next save to this
-        // target when this process is killed before it is renamed.
-        unnamed = false;
-        fd = createNamedFile(dirFd, name, temp);
-    }
-    const auto fail = [&](const char* what) {
-        error = systemError(what);
-        if (fd >= 0) ::close(fd);
-        if (!temp.empty()) ::unlinkat(dirFd, temp.c_str(), 0);
-        ::close(dirFd);
-        return false;
-    };
-    if (fd < 0) return fail("cannot create");
-    if (!writePieces(fd, pieces)) return fail("cannot write");
-    // A full disk may only show at flush time; the old file must survive that too.
-    if (::fsync(fd) != 0) return fail("cannot write");
-    if (unnamed && !nameUnnamedFile(fd, dirFd, name, temp)) {
-        temp.clear();
-        return fail("cannot create");
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail("cannot write");
-    if (::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) != 0) return fail("cannot replace");
-    // The rename is in place; flushing the folder makes it survive a crash. A file system that
-    // cannot flush folders gives no reason to call the save failed.
-    if (canSyncFolder) ::fsync(dirFd);
-    ::close(dirFd);
-    return true;
 }

@@ -29,7 +29,6 @@ using Bytes = std::vector<uint8_t>;
 
 // Offsets of the GRYT4 layout.
 constexpr size_t kGrainCountAt = 21;
-constexpr size_t kColorsAt = 37;
 constexpr size_t kRulesAt = 1061;
 constexpr size_t kTitleLengthAt = 17445;
 constexpr size_t kFixedSize = 17453; // everything but the texts, grains and cells
