@@ -47,6 +47,12 @@ struct Span {
     int dy; // +1 or -1: the side away from that run
 };
 
+// What a fill reached: its cells and the rectangle around them.
+struct Reach {
+    int64_t cells = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // The scanline fill proper. Match says whether an unreached cell belongs to the region by
 // its byte as it was before the fill (a filled cell is marked, so what Take writes into it
 // is never looked at again); Take(row, left, right) fills a run of such cells.
@@ -57,15 +63,15 @@ template <class Match, class Take> class Filler {
         : cells(cells), width(width), height(height), marks(marks), stack(stack),
           limit(stack.capacity()), match(match), take(take) {}
 
-    int64_t run(int x, int y) {
-        top = bottom = y;
+    Reach run(int x, int y) {
+        reach = {0, x, y, x, y};
         seed(x, y);
         drain();
         while (dropped) {
             dropped = false;
             sweep();
         }
-        return filled;
+        return reach;
     }
 
   private:
@@ -73,19 +79,24 @@ template <class Match, class Take> class Filler {
         return match(cells[static_cast<size_t>(y) * width + x]) && !marks.test(x, y);
     }
 
-    // Fills the whole run of fillable cells through the fillable cell (x, y).
+    // Fills the whole run of fillable cells through the fillable cell (x, y). Runs are only
+    // ever filled whole, so no cell of a row's run of matching cells is marked while one is
+    // not: the ends are found by the cells alone.
     void fillRun(int x, int y, int& left, int& right) {
+        const uint8_t* line = cells + static_cast<size_t>(y) * width;
         left = x;
-        while (left > 0 && fillable(left - 1, y))
+        while (left > 0 && match(line[left - 1]))
             --left;
         right = x;
-        while (right < width - 1 && fillable(right + 1, y))
+        while (right < width - 1 && match(line[right + 1]))
             ++right;
         marks.setRun(y, left, right);
         take(y, left, right);
-        filled += right - left + 1;
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
+        reach.cells += right - left + 1;
+        reach.left = std::min(reach.left, left);
+        reach.right = std::max(reach.right, right);
+        reach.top = std::min(reach.top, y);
+        reach.bottom = std::max(reach.bottom, y);
     }
 
     void push(int y, int x1, int x2, int dy) {
@@ -132,7 +143,7 @@ template <class Match, class Take> class Filler {
         const size_t n = marks.wordsPerRow;
         const uint64_t lastWordMask = width % 64 ? (uint64_t{1} << (width % 64)) - 1 : ~uint64_t{0};
         // The rows reached and the one on either side of them.
-        for (int y = std::max(top - 1, 1); y <= std::min(bottom + 1, height - 2); ++y) {
+        for (int y = std::max(reach.top - 1, 1); y <= std::min(reach.bottom + 1, height - 2); ++y) {
             for (size_t k = 0; k < n; ++k) {
                 const uint64_t* here = marks.row(y);
                 const uint64_t v = here[k];
@@ -160,38 +171,71 @@ template <class Match, class Take> class Filler {
     Match match;
     Take take;
     bool dropped = false;
-    int64_t filled = 0;
-    int top = 0; // the rows reached so far
-    int bottom = 0;
+    Reach reach;
 };
 
 template <class Match, class Take>
-int64_t runFill(GrytAdmin& world, CellMarks& marks, std::vector<Span>& stack, int x, int y,
-                Match match, Take take) {
+Reach runFill(GrytAdmin& world, CellMarks& marks, std::vector<Span>& stack, int x, int y,
+              Match match, Take take) {
     Filler<Match, Take> filler(world.getCells(), world.getWidth(), world.getHeight(), marks, stack,
                                match, take);
     return filler.run(x, y);
 }
 
-// Removes the grains on marked cells from the list, the others keeping their order, in two
-// passes over the list whatever the region's size. The core removes grains only by
-// rectangle, so the doomed entries are gathered at the end of the list, all pointed at one
-// marked cell (no other entry points there), and removed from that one cell.
-int removeMarkedGrains(GrytAdmin& world, const CellMarks& marks, int anchorX, int anchorY) {
+// The row of a cell position (below 2^24) without a division per grain: a reciprocal that is
+// at most one row short, then corrected.
+class RowOf {
+  public:
+    explicit RowOf(int width) : width(width), factor((uint64_t{1} << 40) / width) {}
+    int operator()(int position) const {
+        int y = static_cast<int>((static_cast<uint64_t>(position) * factor) >> 40);
+        if ((y + 1) * width <= position) ++y;
+        return y;
+    }
+
+  private:
+    int width;
+    uint64_t factor;
+};
+
+// Removes the grains on marked cells from the list, the others keeping their order, in at most
+// three passes over the list whatever the region's size. The core removes grains by rectangle
+// only: when no other grain lies in the rectangle around the region, that rectangle is
+// removed; otherwise the doomed entries are gathered at the end of the list, all pointed at
+// one marked cell (where no other entry points), and removed from that cell.
+int removeMarkedGrains(GrytAdmin& world, const CellMarks& marks, const Reach& reach, int anchorX,
+                       int anchorY) {
     const int width = world.getWidth();
     const int count = world.getGrainCount();
+    const uint32_t* list = world.grainList();
+    const RowOf rowOf(width);
+    int doomed = 0;
+    bool othersInside = false;
+    for (int i = 0; i < count; ++i) {
+        const int position = static_cast<int>(list[i] & 0xFFFFFF);
+        const int y = rowOf(position);
+        const int x = position - y * width;
+        if (marks.test(x, y))
+            ++doomed;
+        else if (x >= reach.left && x <= reach.right && y >= reach.top && y <= reach.bottom)
+            othersInside = true;
+    }
+    if (doomed == 0) return 0;
+    if (!othersInside)
+        return count - world.deleteGrains(reach.left, reach.top, reach.right - reach.left + 1,
+                                          reach.bottom - reach.top + 1);
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         const uint32_t entry = world.getGrain(i);
         const int position = static_cast<int>(entry & 0xFFFFFF);
-        if (marks.test(position % width, position / width)) continue;
+        const int y = rowOf(position);
+        if (marks.test(position - y * width, y)) continue;
         if (kept != i) world.setGrain(kept, entry);
         ++kept;
     }
-    if (kept == count) return 0;
-    const uint32_t doomed = static_cast<uint32_t>(anchorY * width + anchorX);
+    const uint32_t anchor = static_cast<uint32_t>(anchorY * width + anchorX);
     for (int i = kept; i < count; ++i)
-        world.setGrain(i, doomed);
+        world.setGrain(i, anchor);
     world.deleteGrains(anchorX, anchorY, 1, 1);
     return count - world.getGrainCount();
 }
@@ -229,19 +273,25 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
     switch (pen.mask) {
     case DrawForeground: {
         const int fg = start & 0x0F;
-        edit.cells = runFill(
-            world, marks, stack, x, y, [fg](uint8_t c) { return (c & 0x0F) == fg; }, write);
+        edit.cells =
+            runFill(
+                world, marks, stack, x, y, [fg](uint8_t c) { return (c & 0x0F) == fg; }, write)
+                .cells;
         break;
     }
     case DrawBackground: {
         const int bg = start & 0xF0;
-        edit.cells = runFill(
-            world, marks, stack, x, y, [bg](uint8_t c) { return (c & 0xF0) == bg; }, write);
+        edit.cells =
+            runFill(
+                world, marks, stack, x, y, [bg](uint8_t c) { return (c & 0xF0) == bg; }, write)
+                .cells;
         break;
     }
     case DrawDirect:
-        edit.cells = runFill(
-            world, marks, stack, x, y, [start](uint8_t c) { return c == start; }, write);
+        edit.cells =
+            runFill(
+                world, marks, stack, x, y, [start](uint8_t c) { return c == start; }, write)
+                .cells;
         break;
     case DrawGryt:
         if (pen.erases()) {
@@ -250,9 +300,10 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
                 for (int col = left; col <= right; ++col)
                     line[col] &= 0xF0;
             };
-            edit.cells = runFill(
+            const Reach reach = runFill(
                 world, marks, stack, x, y, [](uint8_t c) { return isGrainCell(c); }, empty);
-            edit.grainsRemoved = removeMarkedGrains(world, marks, x, y);
+            edit.cells = reach.cells;
+            edit.grainsRemoved = removeMarkedGrains(world, marks, reach, x, y);
         } else {
             const int before = world.getGrainCount();
             GrainPen grains(pen.colour, placementCounter);
@@ -261,8 +312,10 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
                 for (int col = left; col <= right; ++col)
                     world.addGrain(grains.next(), rowStart + col);
             };
-            edit.cells = runFill(
-                world, marks, stack, x, y, [](uint8_t c) { return (c & 0x0F) == 0; }, place);
+            edit.cells =
+                runFill(
+                    world, marks, stack, x, y, [](uint8_t c) { return (c & 0x0F) == 0; }, place)
+                    .cells;
             edit.grainsAdded = world.getGrainCount() - before;
         }
         break;

@@ -46,10 +46,6 @@ const Picture kGrains = {
     "bbbbbbbb", //
 };
 
-TestWorld sceneWorld(const Picture& rows) {
-    return TestWorld(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-}
-
 struct FillCase {
     const char* name;
     const Picture* scene;
@@ -127,8 +123,7 @@ const FillCase kFills[] = {
 
 TEST(FloodFill, FillsTheJoinedRegionAsThePenWould) {
     for (const FillCase& c : kFills) {
-        TestWorld w = sceneWorld(*c.scene);
-        drawScene(w, *c.scene);
+        SceneWorld w(*c.scene);
         const std::vector<uint32_t> before = grainEntries(w.core);
         int counter = 7;
         FloodFill().fill(w.core, c.x, c.y, c.pen, counter);
@@ -166,8 +161,7 @@ TEST(FloodFill, RefusedStartsChangeNothing) {
         {"no such mode", &kWalls, {static_cast<TDrawMask>(4), 2}, 1, 1},
     };
     for (const Case& c : cases) {
-        TestWorld w = sceneWorld(*c.scene);
-        drawScene(w, *c.scene);
+        SceneWorld w(*c.scene);
         const WorldState before = captureState(w.core);
         int counter = 0;
         const CellEdit edit = FloodFill().fill(w.core, c.x, c.y, c.pen, counter);
@@ -185,8 +179,7 @@ TEST(FloodFill, GrainsFollowThePensShadeRuleAndJoinTheList) {
         size += int(std::count(row.begin(), row.end(), 'r'));
     ASSERT_EQ(size, 24);
     for (const int start : {0, 1, 2, 3, 0x7FFFFFFE, 0x7FFFFFFF}) {
-        TestWorld w = sceneWorld(kWalls);
-        drawScene(w, kWalls);
+        SceneWorld w(kWalls);
         int counter = start;
         const CellEdit edit = FloodFill().fill(w.core, 8, 1, {DrawGryt, 0xDC}, counter);
         ASSERT_EQ(edit.cells, size) << start;

@@ -45,6 +45,14 @@ inline void drawScene(TestWorld& w, const Picture& rows) {
         }
 }
 
+/// A world of the picture's size that holds the picture.
+struct SceneWorld : TestWorld {
+    explicit SceneWorld(const Picture& rows)
+        : TestWorld(static_cast<int>(rows[0].size()), static_cast<int>(rows.size())) {
+        drawScene(*this, rows);
+    }
+};
+
 inline Picture scenePicture(const GrytAdmin& core) {
     Picture rows;
     for (int y = 0; y < core.getHeight(); ++y) {
