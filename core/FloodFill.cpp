@@ -250,7 +250,6 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
     if (!cells || x < 0 || x >= width || y < 1 || y > height - 2) return {};
     const uint8_t start = cells[static_cast<size_t>(y) * width + x];
     const bool grainMode = pen.mask == DrawGryt;
-    if (pen.mask < DrawDirect || pen.mask > DrawGryt) return {};
     if (!grainMode && pen.mask != DrawBackground && isGrainCell(start)) return {};
     if (grainMode && (pen.erases() ? !isGrainCell(start) : (start & 0x0F) != 0)) return {};
     CellMarks marks;

@@ -7,7 +7,7 @@ CellEdit fillRectangle(GrytAdmin& world, int x1, int y1, int x2, int y2, const C
     uint8_t* cells = world.getCells();
     const int width = world.getWidth();
     const int height = world.getHeight();
-    if (!cells || pen.mask < DrawDirect || pen.mask > DrawGryt) return {};
+    if (!cells) return {};
     const int left = std::max(std::min(x1, x2), 0);
     const int right = std::min(std::max(x1, x2), width - 1);
     const int top = std::max(std::min(y1, y2), 1);

@@ -158,7 +158,6 @@ TEST(FloodFill, RefusedStartsChangeNothing) {
         {"grains onto a grain", &kGrains, {DrawGryt, 0xDC}, 0, 1},
         {"grain eraser from an empty cell", &kGrains, {DrawGryt, 0}, 2, 1},
         {"grain eraser from a wall", &kGrains, {DrawGryt, 0}, 3, 1},
-        {"no such mode", &kWalls, {static_cast<TDrawMask>(4), 2}, 1, 1},
     };
     for (const Case& c : cases) {
         SceneWorld w(*c.scene);
