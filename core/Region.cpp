@@ -113,19 +113,21 @@ bool rotate90(Region& region) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    // Cell (x, y) goes to column h-1-y of row x. In tiles, so that big regions are read and
-    // written a cache line at a time rather than a cell per line.
-    constexpr int kTile = 64;
+    // Cell (x, y) goes to column h-1-y of row x. In small tiles, each written a row at a time:
+    // the tile's source rows lie a whole row apart, and more of them than a cache set holds
+    // would evict one another.
+    constexpr int kTile = 16;
     const uint8_t* in = region.cells.data();
     uint8_t* out = turned.data();
     for (int y0 = 0; y0 < h; y0 += kTile)
         for (int x0 = 0; x0 < w; x0 += kTile) {
             const int y1 = std::min(y0 + kTile, h);
             const int x1 = std::min(x0 + kTile, w);
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                    out[static_cast<size_t>(x) * h + (h - 1 - y)] =
-                        in[static_cast<size_t>(y) * w + x];
+            for (int x = x0; x < x1; ++x) {
+                uint8_t* row = out + static_cast<size_t>(x) * h + (h - 1);
+                for (int y = y0; y < y1; ++y)
+                    row[-y] = in[static_cast<size_t>(y) * w + x];
+            }
         }
     region.cells.swap(turned);
     region.width = h;
