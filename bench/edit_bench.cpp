@@ -53,24 +53,36 @@ void BM_Step_FilledWithGrains(benchmark::State& state) {
 }
 
 // Fills from (x, y) with the pen, each time on the world as it was before the first fill.
+// With listHasRoom the grain list keeps the length it grew to (its entries are dropped, not
+// the memory), so that a fill that adds grains pays nothing for the list's growth.
 void fillBench(benchmark::State& state, std::unique_ptr<HeadlessWorld> world, int x, int y,
-               CellPen pen) {
+               CellPen pen, bool listHasRoom = false) {
     GrytAdmin& core = world->core;
     const size_t cellCount = size_t{kSide} * kSide;
     const std::vector<uint8_t> cells(core.getCells(), core.getCells() + cellCount);
     const Region grains = copyRegion(core, {0, 0, kSide, kSide}); // for putting grains back
     const bool hadGrains = core.getGrainCount() > 0;
+    const auto restore = [&] {
+        if (listHasRoom)
+            core.deleteGrains(0, 0, kSide, kSide);
+        else
+            core.resetGrains();
+        if (hadGrains)
+            placeRegion(core, grains, 0, 0);
+        else
+            std::memcpy(core.getCells(), cells.data(), cellCount);
+    };
     int counter = 0;
+    if (listHasRoom) {
+        FloodFill().fill(core, x, y, pen, counter);
+        restore();
+    }
     int64_t filled = 0;
     for (auto _ : state) {
         filled = FloodFill().fill(core, x, y, pen, counter).cells;
         benchmark::ClobberMemory();
         state.PauseTiming();
-        core.resetGrains();
-        if (hadGrains)
-            placeRegion(core, grains, 0, 0);
-        else
-            std::memcpy(core.getCells(), cells.data(), cellCount);
+        restore();
         state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(filled);
@@ -84,6 +96,10 @@ void BM_Fill_EmptyInside_Background(benchmark::State& state) {
 }
 void BM_Fill_EmptyInside_Grains(benchmark::State& state) {
     fillBench(state, emptyWorld(), 1, 1, {DrawGryt, 0xDC});
+}
+// The same with the list long enough already: what the fill costs beyond the list's growth.
+void BM_Fill_EmptyInside_Grains_ListHasRoom(benchmark::State& state) {
+    fillBench(state, emptyWorld(), 1, 1, {DrawGryt, 0xDC}, true);
 }
 void BM_Fill_EmptyInside_EraseGrains(benchmark::State& state) {
     auto world = emptyWorld();
@@ -134,6 +150,10 @@ BENCHMARK(BM_Fill_EmptyInside_Background)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fill_EmptyInside_Grains)->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fill_EmptyInside_Grains_ListHasRoom)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fill_EmptyInside_EraseGrains)
     ->Iterations(5)
     ->Repetitions(3)

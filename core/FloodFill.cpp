@@ -272,49 +272,42 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
     switch (pen.mask) {
     case DrawForeground: {
         const int fg = start & 0x0F;
-        edit.cells =
-            runFill(
-                world, marks, stack, x, y, [fg](uint8_t c) { return (c & 0x0F) == fg; }, write)
-                .cells;
+        const auto sameForeground = [fg](uint8_t c) { return (c & 0x0F) == fg; };
+        edit.cells = runFill(world, marks, stack, x, y, sameForeground, write).cells;
         break;
     }
     case DrawBackground: {
         const int bg = start & 0xF0;
-        edit.cells =
-            runFill(
-                world, marks, stack, x, y, [bg](uint8_t c) { return (c & 0xF0) == bg; }, write)
-                .cells;
+        const auto sameBackground = [bg](uint8_t c) { return (c & 0xF0) == bg; };
+        edit.cells = runFill(world, marks, stack, x, y, sameBackground, write).cells;
         break;
     }
-    case DrawDirect:
-        edit.cells =
-            runFill(
-                world, marks, stack, x, y, [start](uint8_t c) { return c == start; }, write)
-                .cells;
+    case DrawDirect: {
+        const auto sameByte = [start](uint8_t c) { return c == start; };
+        edit.cells = runFill(world, marks, stack, x, y, sameByte, write).cells;
         break;
+    }
     case DrawGryt:
         if (pen.erases()) {
+            const auto grain = [](uint8_t c) { return isGrainCell(c); };
             const auto empty = [cells, width](int row, int left, int right) {
                 uint8_t* line = cells + static_cast<size_t>(row) * width;
                 for (int col = left; col <= right; ++col)
                     line[col] &= 0xF0;
             };
-            const Reach reach = runFill(
-                world, marks, stack, x, y, [](uint8_t c) { return isGrainCell(c); }, empty);
+            const Reach reach = runFill(world, marks, stack, x, y, grain, empty);
             edit.cells = reach.cells;
             edit.grainsRemoved = removeMarkedGrains(world, marks, reach, x, y);
         } else {
             const int before = world.getGrainCount();
             GrainPen grains(pen.colour, placementCounter);
+            const auto emptyCell = [](uint8_t c) { return (c & 0x0F) == 0; };
             const auto place = [&world, &grains, width](int row, int left, int right) {
                 const int rowStart = row * width;
                 for (int col = left; col <= right; ++col)
                     world.addGrain(grains.next(), rowStart + col);
             };
-            edit.cells =
-                runFill(
-                    world, marks, stack, x, y, [](uint8_t c) { return (c & 0x0F) == 0; }, place)
-                    .cells;
+            edit.cells = runFill(world, marks, stack, x, y, emptyCell, place).cells;
             edit.grainsAdded = world.getGrainCount() - before;
         }
         break;

@@ -46,6 +46,16 @@ const Picture kGrains = {
     "bbbbbbbb", //
 };
 
+// A bent pile of grains with another grain, walled off, in the rectangle around it.
+const Picture kBentPile = {
+    "......ab", //
+    ".aaaa...", //
+    ".a##....", //
+    ".a#b....", //
+    "......a.", //
+    "........", //
+};
+
 struct FillCase {
     const char* name;
     const Picture* scene;
@@ -119,6 +129,12 @@ const FillCase kFills[] = {
      4,
      1,
      {"aaaaaaaa", "ab.#....", "ba##....", "#a#.....", "aa#.#...", "bbbbbbbb"}},
+    {"grain eraser: not the grain beside the pile",
+     &kBentPile,
+     {DrawGryt, 0},
+     1,
+     1,
+     {"......ab", "........", "..##....", "..#b....", "......a.", "........"}},
 };
 
 TEST(FloodFill, FillsTheJoinedRegionAsThePenWould) {
