@@ -1,0 +1,24 @@
+#pragma once
+#include "core/CellEdit.h"
+#include "core/CellPen.h"
+
+class GrytAdmin;
+
+/// A filled rectangle between the corner cells (x1, y1) and (x2, y2), both included, in any
+/// order. It is clipped to the world; rows 0 and height-1 are never written. Every cell in it
+/// changes as the pen would change it at that cell:
+/// - DrawForeground, DrawBackground, DrawDirect: the cell takes the pen's byte under the
+///   mode's keep mask. Where that replaces the foreground, the grains on those cells leave the
+///   list first (the freehand pen would leave them listed under paint).
+/// - DrawGryt: every empty cell gets a grain by the grain pen's rule, row by row from the top,
+///   each row from the left; the eraser removes the grains inside, walls and paint staying.
+/// placementCounter is the grain pen's counter (see GrainPen).
+CellEdit fillRectangle(GrytAdmin& world, int x1, int y1, int x2, int y2, const CellPen& pen,
+                       int& placementCounter);
+
+/// The outline of the rectangle between the corner cells (x1, y1) and (x2, y2) drawn as one
+/// freehand drag of the pen around it: the core's stampLine from (x1, y1) to (x2, y1), on to
+/// (x2, y2), (x1, y2) and back to (x1, y1), each segment's missing end cell covered by the
+/// next one's start, with value and keepMask as the canvas gives them to stampLine.
+void strokeRectangle(GrytAdmin& world, int x1, int y1, int x2, int y2, int value, int lineWidth,
+                     int keepMask);
