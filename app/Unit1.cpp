@@ -1,11 +1,12 @@
 #include "app/Unit1.h"
 #include "app/AppIcon.h"
-#include "app/FileDialogs.h"
-#include "app/FramePlacer.h"
+#include "app/FileDialog.h"
+#include "app/ScreenFit.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/UserFiles.h"
+#include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/IdleDriver.h"
 #include "platform/IniFile.h"
@@ -17,10 +18,7 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMenuBar>
-#include <QSaveFile>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -39,17 +37,19 @@ const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
                                   QStringLiteral("All files (*)")};
 const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
                                    QStringLiteral("All files (*)")};
-const QStringList kPictureFilter = {QStringLiteral("Pictures (*.png)")};
-constexpr int kZoomLevels[4] = {1, 2, 4, 8};
+constexpr int kZoomCount = 4;
+constexpr int kZoomLevels[kZoomCount] = {1, 2, 4, 8};
+
+// The zoom index of a factor, or -1 for a factor that is no zoom level.
+int zoomIndexOf(int factor) {
+    for (int i = 0; i < kZoomCount; ++i)
+        if (kZoomLevels[i] == factor) return i;
+    return -1;
+}
 
 // The text after the last path separator.
 QString fileNamePart(const QString& path) {
     return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
-// A picture's file name without an extension gets ".png"; dots in folder names do not count.
-QString withPictureExtension(const QString& path) {
-    return fileNamePart(path).contains(u'.') ? path : path + QStringLiteral(".png");
 }
 
 // A name typed without any dot, folders included, is a world file.
@@ -82,6 +82,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     setWindowIcon(programWindowIcon(programDir));
     setAcceptDrops(true);
     menuBar()->setNativeMenuBar(false); // the client area starts right below it
+    screenFit = new ScreenFit(this);
 
     // The canvas sits in a scroll area that never resizes it: without zoom, a canvas whose
     // size changed behind our back would replace the world at its next paint.
@@ -95,7 +96,6 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     GrytCanvas1->setInnerWidth(220);
     GrytCanvas1->setInnerHeight(213);
     GrytCanvas1->OnFPSChange = [this](TGrytCanvas*) { GrytCanvas1FPSChange(); };
-    GrytCanvas1->OnHistoryChange = [this](TGrytCanvas*) { updateHistoryItems(); };
     GrytCanvas1->OnWheelZoom = [this](TGrytCanvas*, int notches, QPointF at) {
         wheelZoom(notches, at);
     };
@@ -107,6 +107,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                                 [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
     connect(GrytCanvas1, &TGrytCanvas::nextStepChanged, idleDriver, &IdleDriver::wake);
     createActions();
+    GrytCanvas1->OnHistoryChange = [this](TGrytCanvas*) { worldMenu->updateHistoryItems(); };
 
     readSettings();
     if (useThread) {
@@ -182,28 +183,8 @@ void TForm1::createActions() {
     N9 = Setting1->addAction(QStringLiteral("View setting window(&A)"), this, &TForm1::N9Click);
     N10 = Setting1->addAction(QStringLiteral("Precise &color setting"), this, &TForm1::N10Click);
 
-    World1 = menuBar()->addMenu(QStringLiteral("&World"));
-    Pause1 = World1->addAction(QStringLiteral("&Pause"));
-    Pause1->setCheckable(true);
-    Pause1->setShortcut(QKeySequence(Qt::Key_Space));
-    connect(Pause1, &QAction::toggled, this, &TForm1::Pause1Click);
-    Step1 = World1->addAction(QStringLiteral("&Step"), this, &TForm1::Step1Click);
-    Step1->setShortcut(QKeySequence(Qt::Key_Period));
-    World1->addSeparator();
-    Undo1 = World1->addAction(QStringLiteral("&Undo"), this, &TForm1::Undo1Click);
-    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = World1->addAction(QStringLiteral("&Redo"), this, &TForm1::Redo1Click);
-    Redo1->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    World1->addSeparator();
-    ClearWorld1 =
-        World1->addAction(QStringLiteral("&Clear world"), this, &TForm1::ClearWorld1Click);
-    RemoveGrains1 =
-        World1->addAction(QStringLiteral("Remove &grains"), this, &TForm1::RemoveGrains1Click);
-    World1->addSeparator();
-    SavePicture1 =
-        World1->addAction(QStringLiteral("Sa&ve picture..."), this, &TForm1::SavePicture1Click);
-    updateHistoryItems();
+    worldMenu = new WorldMenu(this, GrytCanvas1, [this] { return dialogFolder(); });
+    connect(worldMenu, &WorldMenu::pausedChanged, this, &TForm1::updateCaption);
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
@@ -267,7 +248,7 @@ void TForm1::setAlwaysOnTop(bool on) {
 // --- Operations shared by the commands ----------------------------------------------------
 
 void TForm1::newWorld(int width, int height) {
-    setSizeable(false);
+    screenFit->setSizeable(false);
     GrytCanvas1->setInnerWidth(width);
     GrytCanvas1->setInnerHeight(height);
     GrytCanvas1->init();
@@ -291,11 +272,13 @@ void TForm1::refreshToolWindows() {
 }
 
 void TForm1::setZoom(int factor) {
-    if (factor == 1) {
+    const int index = zoomIndexOf(factor);
+    if (index < 0) return;
+    if (index == 0) {
         GrytCanvas1->setAllowZoom(false);
-        setSizeable(false);
+        screenFit->setSizeable(false);
         setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
-    } else if (factor == 2 || factor == 4 || factor == 8) {
+    } else {
         GrytCanvas1->setAllowZoom(true);
         GrytCanvas1->resize(factor * GrytCanvas1->getInnerWidth(),
                             factor * GrytCanvas1->getInnerHeight());
@@ -303,13 +286,11 @@ void TForm1::setZoom(int factor) {
         const QSize client = getClientSize();
         setClientSize(std::min(client.width(), GrytCanvas1->width()),
                       std::min(client.height(), GrytCanvas1->height()));
-        setSizeable(true);
-    } else {
-        return;
+        screenFit->setSizeable(true);
     }
-    for (QAction* item : zoomItems)
-        item->setChecked(false);
-    zoomItems[factor == 1 ? 0 : factor == 2 ? 1 : factor == 4 ? 2 : 3]->setChecked(true);
+    zoomIndex = index;
+    for (int i = 0; i < kZoomCount; ++i)
+        zoomItems[i]->setChecked(i == zoomIndex);
 }
 
 void TForm1::updateCaption() {
@@ -339,80 +320,16 @@ bool TForm1::isIdleStepping() const {
     return idleDriver->isActive();
 }
 
-int TForm1::menuBarHeight() const {
-    return menuBar()->sizeHint().height();
+bool TForm1::isSizeable() const {
+    return screenFit->isSizeable();
 }
 
 QSize TForm1::getClientSize() const {
-    return QSize(width(), height() - menuBarHeight());
-}
-
-QSize TForm1::clientLimit() const {
-    const QScreen* s = screen();
-    if (!s) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The frame is known once the window manager has framed the window; until then it counts
-    // as nothing, and the limit is taken again when it becomes known (moveEvent).
-    const QMargins m = FramePlacer::frameMargins(this);
-    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-    const QSize limit = s->availableGeometry().size() - frame - QSize(0, menuBarHeight());
-    return limit.expandedTo(QSize(1, 1));
+    return screenFit->clientSize();
 }
 
 void TForm1::setClientSize(int width, int height) {
-    requestedClient = QSize(width, height);
-    appliedLimit = clientLimit();
-    const QSize client = requestedClient.boundedTo(appliedLimit);
-    const QSize outer(client.width(), client.height() + menuBarHeight());
-    if (sizeable) {
-        resize(outer);
-    } else {
-        setFixedSize(outer);
-    }
-    if (client == requestedClient || !isVisible()) return;
-    // A window as large as the screen area is moved into it, frame included.
-    const QScreen* s = screen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    const QMargins m = FramePlacer::frameMargins(this);
-    const QSize frame = outer + QSize(m.left() + m.right(), m.top() + m.bottom());
-    const QPoint at = geometry().topLeft() - QPoint(m.left(), m.top());
-    const QPoint inside(
-        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
-        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-    if (inside != at) move(inside);
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    applyNewLimit();
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    applyNewLimit();
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    applyNewLimit();
-}
-
-void TForm1::applyNewLimit() {
-    // Shown and framed (the frame becomes known at one of these events, depending on the
-    // window system), or moved to another screen: a fixed window takes the new limit. A zoomed
-    // window is sized by the user and left alone.
-    if (!sizeable && requestedClient.isValid() && clientLimit() != appliedLimit)
-        setClientSize(requestedClient.width(), requestedClient.height());
-}
-
-void TForm1::setSizeable(bool on) {
-    sizeable = on;
-    if (on) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        setFixedSize(size());
-    }
+    screenFit->setClientSize(width, height);
 }
 
 // --- Events -------------------------------------------------------------------------------
@@ -503,7 +420,7 @@ void TForm1::Open1Click() {
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
     filePath = path;
     fileName = fileNamePart(path);
-    setSizeable(false);
+    screenFit->setSizeable(false);
     refreshToolWindows();
     setZoom(1);
     updateCaption();
@@ -525,12 +442,6 @@ QFileDialog* TForm1::openDialog() {
 QFileDialog* TForm1::saveDialog() {
     if (!SaveDialog1) SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
     return SaveDialog1;
-}
-
-QFileDialog* TForm1::pictureDialog() {
-    if (!PictureDialog)
-        PictureDialog = makeFileDialog(this, QFileDialog::AcceptSave, kPictureFilter);
-    return PictureDialog;
 }
 
 QString TForm1::askSavePath() {
@@ -677,76 +588,9 @@ void TForm1::N6Click() {
     frmAbout->exec();
 }
 
-// --- World commands -----------------------------------------------------------------------
-
-void TForm1::Pause1Click(bool on) {
-    GrytCanvas1->setPaused(on);
-    updateCaption();
-}
-
-void TForm1::Step1Click() {
-    Pause1->setChecked(true); // a world followed step by step stands still in between
-    GrytCanvas1->stepOnce();
-}
-
-void TForm1::Undo1Click() {
-    GrytCanvas1->undo();
-}
-
-void TForm1::Redo1Click() {
-    GrytCanvas1->redo();
-}
-
-void TForm1::ClearWorld1Click() {
-    GrytCanvas1->beginEdit();
-    GrytCanvas1->clear();
-    GrytCanvas1->endEdit();
-    GrytCanvas1->update();
-}
-
-void TForm1::RemoveGrains1Click() {
-    GrytCanvas1->beginEdit();
-    GrytCanvas1->removeGrains();
-    GrytCanvas1->endEdit();
-}
-
-void TForm1::SavePicture1Click() {
-    QFileDialog* dialog = pictureDialog();
-    dialog->setDirectory(dialogFolder());
-    if (dialog->exec() != QDialog::Accepted) return;
-    const QString path = withPictureExtension(dialog->selectedFiles().value(0));
-    // The picture as it is now: steps may have run while the dialog was open.
-    const QImage picture = GrytCanvas1->picture();
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(picture)) {
-            reason = writer.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
-        }
-    }
-    if (!reason.isEmpty())
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"),
-                              QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
-}
-
-void TForm1::updateHistoryItems() {
-    if (!Undo1) return;
-    Undo1->setEnabled(GrytCanvas1->canUndo());
-    Redo1->setEnabled(GrytCanvas1->canRedo());
-}
-
 void TForm1::wheelZoom(int notches, QPointF at) {
-    int level = 0;
-    while (level < 3 && !zoomItems[level]->isChecked())
-        ++level;
-    const int next = std::clamp(level + notches, 0, 3);
-    if (next == level) return;
+    const int next = std::clamp(zoomIndex + notches, 0, kZoomCount - 1);
+    if (next == zoomIndex) return;
     // The point under the pointer, in cells (fractions kept), and where it sits in the view.
     const double cellX = at.x() * GrytCanvas1->getInnerWidth() / std::max(1, GrytCanvas1->width());
     const double cellY =

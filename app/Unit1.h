@@ -10,11 +10,15 @@ class QFileDialog;
 class QMenu;
 class QScrollArea;
 class IdleDriver;
+class ScreenFit;
 class TGrytCanvas;
 class UserFiles;
+class WorldMenu;
 
 /// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
-/// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver.
+/// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
+/// World menu (WorldMenu) and the fit to the screen (ScreenFit) are classes of their own that
+/// it makes and wires.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -38,7 +42,7 @@ class TForm1 : public QMainWindow {
     void autoSaveWorld();
     /// Every tool window's refreshView, in creation order, hidden ones too.
     void refreshToolWindows();
-    /// Zoom factor 1, 2, 4 or 8; other factors are ignored.
+    /// Zoom factor 1, 2, 4 or 8; other factors are ignored. The zoom items' checks follow.
     void setZoom(int factor);
     /// "Gryt", the step rate when shown, then the file name.
     void updateCaption();
@@ -53,7 +57,7 @@ class TForm1 : public QMainWindow {
     /// The area below the menu bar, as this window sizes it.
     QSize getClientSize() const;
     /// Whether the user may resize the window (only while zoomed).
-    bool isSizeable() const { return sizeable; }
+    bool isSizeable() const;
     /// Whether the idle driver is installed.
     bool isIdleStepping() const;
     /// Where this run keeps Gryt4.ini and Default.gryt, and finds the help pages.
@@ -85,24 +89,15 @@ class TForm1 : public QMainWindow {
     QAction* N7 = nullptr;
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
-    // World menu: commands beside the classic ones.
-    QMenu* World1 = nullptr;
-    QAction* Pause1 = nullptr;
-    QAction* Step1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
-    QAction* ClearWorld1 = nullptr;
-    QAction* RemoveGrains1 = nullptr;
-    QAction* SavePicture1 = nullptr;
+    WorldMenu* worldMenu = nullptr; // commands beside the classic ones, between Edit and Help
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
     QAction* N6 = nullptr;
 
-    // Null until first used (openDialog() and the others make them).
-    QFileDialog* OpenDialog1 = nullptr;   // Open and both bitmap commands
-    QFileDialog* SaveDialog1 = nullptr;   // Save and Save as
-    QFileDialog* PictureDialog = nullptr; // Save picture
-    QScrollArea* clientArea = nullptr;    // scroll bars around a zoomed canvas
+    // Null until first used (openDialog() and saveDialog() make them).
+    QFileDialog* OpenDialog1 = nullptr; // Open and both bitmap commands
+    QFileDialog* SaveDialog1 = nullptr; // Save and Save as
+    QScrollArea* clientArea = nullptr;  // scroll bars around a zoomed canvas
 
   signals:
     /// The close handler has run; the program's entry point ends the message loop on it.
@@ -129,19 +124,9 @@ class TForm1 : public QMainWindow {
     void Index1Click();
     void N6Click();
     void GrytCanvas1FPSChange();
-    void Pause1Click(bool on);
-    void Step1Click();
-    void Undo1Click();
-    void Redo1Click();
-    void ClearWorld1Click();
-    void RemoveGrains1Click();
-    void SavePicture1Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -158,7 +143,6 @@ class TForm1 : public QMainWindow {
     int nearestColorIndex(uint32_t color, bool foreground) const;
     QFileDialog* openDialog();
     QFileDialog* saveDialog();
-    QFileDialog* pictureDialog();
     /// Shows the save dialog; the chosen path with the ".gryt" rule applied, or "" on cancel.
     QString askSavePath();
     /// Saves to path and takes it as the world's file; on failure says so and changes nothing.
@@ -166,15 +150,6 @@ class TForm1 : public QMainWindow {
     /// Sizes the area below the menu bar, limited so that the window fits the screen's
     /// available area; a larger canvas scrolls inside it.
     void setClientSize(int width, int height);
-    /// The largest area below the menu bar that keeps the framed window inside the available
-    /// area of its screen.
-    QSize clientLimit() const;
-    /// Sizes a fixed window again when its limit changed since it was sized.
-    void applyNewLimit();
-    void setSizeable(bool on);
-    int menuBarHeight() const;
-    /// Undo and Redo are enabled exactly when there is something to take back or re-apply.
-    void updateHistoryItems();
     /// Ctrl + wheel: notches zoom levels in (positive) or out, keeping the cell at canvas
     /// pixel at under the pointer as far as scrolling allows.
     void wheelZoom(int notches, QPointF at);
@@ -186,11 +161,10 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<UserFiles> userFiles;
     QString defaultFile; // the untitled world's file
     bool autoSave = false;
-    bool sizeable = false; // resizable frame, only while zoomed
-    QSize requestedClient; // the last client size asked for, before the screen's limit
-    QSize appliedLimit;    // the limit that requestedClient was last cut to
     bool closeHandled = false;
-    QAction* zoomItems[4] = {};
+    int zoomIndex = 0;                // the zoom in force: 0 to 3 for 1, 2, 4 and 8
+    QAction* zoomItems[4] = {};       // N11, N21, N31, N41: checked as zoomIndex says
+    ScreenFit* screenFit = nullptr;   // the size within the screen; sizeable only while zoomed
     IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty
 };
 

@@ -1,9 +1,9 @@
 #include "cli/Render.h"
 #include "core/Grytadmin.h"
+#include "platform/PictureFile.h"
 #include <QFile>
 #include <QImage>
 #include <QList>
-#include <QSaveFile>
 #include <cstring>
 
 std::array<ShownColor, 256> shownColors(const GrytAdmin& core) {
@@ -56,20 +56,9 @@ bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::st
 }
 
 bool savePng(const QImage& image, const std::string& path, std::string& error) {
-    // QSaveFile writes beside the target and renames only on commit.
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    if (!image.save(&file, "PNG")) {
-        error = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                                                     : std::string("PNG encoding failed");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
+    QString reason;
+    if (!writePngFile(QFile::decodeName(path.c_str()), image, reason)) {
+        error = reason.toStdString();
         return false;
     }
     return true;

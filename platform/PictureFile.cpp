@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
 
 QImage readPictureFile(const QString& path, QString& error) {
     std::vector<uint8_t> bytes;
@@ -28,4 +30,24 @@ QImage readPictureFile(const QString& path, QString& error) {
     QImage picture = reader.read();
     if (picture.isNull()) error = reader.errorString();
     return picture;
+}
+
+bool writePngFile(const QString& path, const QImage& picture, QString& reason) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        // A failing disk makes the encoder fail too; the file then knows the better reason.
+        reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }

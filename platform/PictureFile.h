@@ -10,3 +10,8 @@
 QImage readPictureFile(const QString& path, QString& error);
 
 inline constexpr qint64 maxPictureFileSize = qint64{256} << 20;
+
+/// Writes picture to path as a PNG file, through a temporary file beside it that replaces path
+/// only once the whole picture is written, so a failed write leaves an old file as it was.
+/// False, with the reason in reason, when the file could not be written.
+bool writePngFile(const QString& path, const QImage& picture, QString& reason);

@@ -2,6 +2,7 @@
 // with Ctrl + wheel, driven through key events, menu actions and pointer events.
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "core/Random.h"
 #include "tests/app/AppTestSupport.h"
@@ -84,18 +85,18 @@ TEST_F(WorldMenuTest, PauseStopsStepsWithEitherDriverAndSurvivesASwitch) {
         Form1->setUseThread(thread);
         ASSERT_TRUE(stepsRun());
         key(Qt::Key_Space);
-        EXPECT_TRUE(Form1->Pause1->isChecked());
+        EXPECT_TRUE(Form1->worldMenu->Pause1->isChecked());
         EXPECT_TRUE(standsStill());
         EXPECT_TRUE(Form1->windowTitle().startsWith("Gryt Paused "));
 
         Form1->setUseThread(!thread);
-        EXPECT_TRUE(Form1->Pause1->isChecked());
+        EXPECT_TRUE(Form1->worldMenu->Pause1->isChecked());
         EXPECT_TRUE(standsStill());
         Form1->setUseThread(thread);
         EXPECT_TRUE(standsStill());
 
         key(Qt::Key_Space);
-        EXPECT_FALSE(Form1->Pause1->isChecked());
+        EXPECT_FALSE(Form1->worldMenu->Pause1->isChecked());
         EXPECT_TRUE(stepsRun());
         EXPECT_EQ(Form1->windowTitle(), titleWithRate());
     }
@@ -105,16 +106,16 @@ TEST_F(WorldMenuTest, PausedSaysSoWithTheRateHiddenAndIsNotSaved) {
     writeWorld(file("pile.gryt"), 64, 48);
     ASSERT_NO_FATAL_FAILURE(startShown({file("pile.gryt")}));
     Form1->showFPS = false;
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     EXPECT_EQ(Form1->windowTitle(), "Gryt Paused pile.gryt");
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     EXPECT_EQ(Form1->windowTitle(), "Gryt pile.gryt");
 
     // A world saved while paused runs when opened again.
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     closeAndQuit();
     ASSERT_NO_FATAL_FAILURE(startShown({file("pile.gryt")}));
-    EXPECT_FALSE(Form1->Pause1->isChecked());
+    EXPECT_FALSE(Form1->worldMenu->Pause1->isChecked());
     EXPECT_TRUE(stepsRun());
 }
 
@@ -122,7 +123,7 @@ TEST_F(WorldMenuTest, StepGivesTheBytesOfOneCommandLineStep) {
     ASSERT_NO_FATAL_FAILURE(startActive());
     ASSERT_TRUE(stepsRun());
     key(Qt::Key_Period); // pauses a running world first
-    ASSERT_TRUE(Form1->Pause1->isChecked());
+    ASSERT_TRUE(Form1->worldMenu->Pause1->isChecked());
     const QString in = file("in.gryt");
     ASSERT_TRUE(canvas()->save(in));
 
@@ -142,26 +143,26 @@ TEST_F(WorldMenuTest, StepGivesTheBytesOfOneCommandLineStep) {
 
 TEST_F(WorldMenuTest, UndoAndRedoOfAStrokeWhileTheWorldRuns) {
     ASSERT_NO_FATAL_FAILURE(startActive());
-    EXPECT_FALSE(Form1->Undo1->isEnabled());
-    EXPECT_FALSE(Form1->Redo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Undo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Redo1->isEnabled());
     ASSERT_TRUE(stepsRun());
 
     const QByteArray before = worldBytes();
     stroke({40, 100}, {200, 110});
     const QByteArray after = worldBytes();
     ASSERT_NE(before, after);
-    EXPECT_TRUE(Form1->Undo1->isEnabled());
+    EXPECT_TRUE(Form1->worldMenu->Undo1->isEnabled());
     ASSERT_TRUE(stepsRun()); // grains move on
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(worldBytes(), before);
-    EXPECT_FALSE(Form1->Undo1->isEnabled());
-    EXPECT_TRUE(Form1->Redo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Undo1->isEnabled());
+    EXPECT_TRUE(Form1->worldMenu->Redo1->isEnabled());
 
     ASSERT_TRUE(stepsRun());
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(worldBytes(), after);
-    EXPECT_FALSE(Form1->Redo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Redo1->isEnabled());
 
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -170,7 +171,7 @@ TEST_F(WorldMenuTest, UndoAndRedoOfAStrokeWhileTheWorldRuns) {
 
 TEST_F(WorldMenuTest, EachEditIsTakenBackAndReappliedExactly) {
     ASSERT_NO_FATAL_FAILURE(startShown());
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     QImage picture(20, 12, QImage::Format_RGB32);
     picture.fill(qRgb(250, 10, 10));
     ASSERT_TRUE(picture.save(file("red.bmp"), "BMP"));
@@ -200,9 +201,10 @@ TEST_F(WorldMenuTest, EachEditIsTakenBackAndReappliedExactly) {
          }},
         {"bitmap", none,
          [this] { withModal(chooseFile(file("red.bmp")), [] { Form1->N13->trigger(); }); }},
-        {"clear world", none, [] { Form1->ClearWorld1->trigger(); }},
+        {"clear world", none, [] { Form1->worldMenu->ClearWorld1->trigger(); }},
         // Undo brings back the grains Clear world took.
-        {"remove grains", [] { Form1->Undo1->trigger(); }, [] { Form1->RemoveGrains1->trigger(); }},
+        {"remove grains", [] { Form1->worldMenu->Undo1->trigger(); },
+         [] { Form1->worldMenu->RemoveGrains1->trigger(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,16 +213,16 @@ TEST_F(WorldMenuTest, EachEditIsTakenBackAndReappliedExactly) {
         c.edit();
         const QByteArray after = worldBytes();
         ASSERT_NE(before, after);
-        Form1->Undo1->trigger();
+        Form1->worldMenu->Undo1->trigger();
         EXPECT_EQ(worldBytes(), before);
-        Form1->Redo1->trigger();
+        Form1->worldMenu->Redo1->trigger();
         EXPECT_EQ(worldBytes(), after);
     }
 }
 
 TEST_F(WorldMenuTest, ClearWorldAndRemoveGrainsKeepWhatTheyShould) {
     ASSERT_NO_FATAL_FAILURE(startShown());
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     const GrytAdmin& world = canvas()->world();
     const auto count = [&](auto pred) {
         int n = 0;
@@ -238,13 +240,13 @@ TEST_F(WorldMenuTest, ClearWorldAndRemoveGrainsKeepWhatTheyShould) {
     const int walls = count([](uint8_t c) { return (c & 15) == 1; });
     const std::vector<uint32_t> colors(world.getColorTable(), world.getColorTable() + 256);
 
-    Form1->RemoveGrains1->trigger();
+    Form1->worldMenu->RemoveGrains1->trigger();
     EXPECT_EQ(world.getGrainCount(), 0);
     EXPECT_EQ(count([](uint8_t c) { return (c & 15) >= 12; }), 0);
     EXPECT_EQ(count([](uint8_t c) { return (c & 15) == 1; }), walls);
     EXPECT_EQ(canvas()->getPixel(5, 5, DrawBackground), 0x30);
 
-    Form1->ClearWorld1->trigger();
+    Form1->worldMenu->ClearWorld1->trigger();
     EXPECT_EQ(world.getGrainCount(), 0);
     EXPECT_EQ(count([](uint8_t c) { return c != 0; }), 0);
     EXPECT_EQ(worldSize(), QSize(240, 260));
@@ -254,38 +256,39 @@ TEST_F(WorldMenuTest, ClearWorldAndRemoveGrainsKeepWhatTheyShould) {
 TEST_F(WorldMenuTest, ANewEditClearsRedoAndNewAndOpenClearBoth) {
     writeWorld(file("pile.gryt"), 64, 48);
     ASSERT_NO_FATAL_FAILURE(startShown());
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     stroke({30, 50}, {60, 50});
     stroke({30, 80}, {60, 80});
-    Form1->Undo1->trigger();
-    ASSERT_TRUE(Form1->Redo1->isEnabled());
+    Form1->worldMenu->Undo1->trigger();
+    ASSERT_TRUE(Form1->worldMenu->Redo1->isEnabled());
     stroke({30, 120}, {60, 120});
-    EXPECT_FALSE(Form1->Redo1->isEnabled());
-    Form1->Undo1->trigger();
-    EXPECT_TRUE(Form1->Undo1->isEnabled());
-    EXPECT_TRUE(Form1->Redo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Redo1->isEnabled());
+    Form1->worldMenu->Undo1->trigger();
+    EXPECT_TRUE(Form1->worldMenu->Undo1->isEnabled());
+    EXPECT_TRUE(Form1->worldMenu->Redo1->isEnabled());
 
     ASSERT_TRUE(withModal(chooseFile(file("pile.gryt")), [] { Form1->Open1->trigger(); }));
     ASSERT_EQ(worldSize(), QSize(64, 48));
-    EXPECT_FALSE(Form1->Undo1->isEnabled());
-    EXPECT_FALSE(Form1->Redo1->isEnabled());
-    EXPECT_TRUE(Form1->Pause1->isChecked()) << "pausing is not the world's";
+    EXPECT_FALSE(Form1->worldMenu->Undo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Redo1->isEnabled());
+    EXPECT_TRUE(Form1->worldMenu->Pause1->isChecked()) << "pausing is not the world's";
 
     stroke({10, 10}, {30, 20});
-    Form1->Undo1->trigger();
+    Form1->worldMenu->Undo1->trigger();
     stroke({10, 30}, {30, 30});
     ASSERT_TRUE(
         withModal([](QWidget*) { frmNew->Button1->click(); }, [] { Form1->N1->trigger(); }));
     ASSERT_EQ(worldSize(), QSize(240, 260));
-    EXPECT_FALSE(Form1->Undo1->isEnabled());
-    EXPECT_FALSE(Form1->Redo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Undo1->isEnabled());
+    EXPECT_FALSE(Form1->worldMenu->Redo1->isEnabled());
 }
 
 TEST_F(WorldMenuTest, SavePictureWritesWhatTheCommandLineRendersAtThatZoom) {
     ASSERT_NO_FATAL_FAILURE(startShown());
-    Form1->Pause1->trigger();
+    Form1->worldMenu->Pause1->trigger();
     Form1->N31->trigger(); // *4
-    ASSERT_TRUE(withModal(chooseFile(file("shot")), [] { Form1->SavePicture1->trigger(); }));
+    ASSERT_TRUE(
+        withModal(chooseFile(file("shot")), [] { Form1->worldMenu->SavePicture1->trigger(); }));
     EXPECT_TRUE(messages.empty());
     const QImage saved(file("shot.png"));
     ASSERT_FALSE(saved.isNull()) << "\".png\" is added to a name without one";
@@ -304,7 +307,8 @@ TEST_F(WorldMenuTest, SavePictureWritesWhatTheCommandLineRendersAtThatZoom) {
 TEST_F(WorldMenuTest, SavePictureSaysWhyItCannotSave) {
     ASSERT_NO_FATAL_FAILURE(startShown());
     // No one may create files here, not even root.
-    ASSERT_TRUE(withModal(chooseFile("/proc/shot.png"), [] { Form1->SavePicture1->trigger(); }));
+    ASSERT_TRUE(
+        withModal(chooseFile("/proc/shot.png"), [] { Form1->worldMenu->SavePicture1->trigger(); }));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
     EXPECT_TRUE(messageDetails.value(0).startsWith("/proc/shot.png: "))

@@ -1,4 +1,4 @@
-#include "app/FileDialogs.h"
+#include "app/FileDialog.h"
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>

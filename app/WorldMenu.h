@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QFileDialog;
+class QMainWindow;
+class QMenu;
+class TGrytCanvas;
+
+/// The World menu: commands on the running world beside the classic ones (pause, single step,
+/// undo and redo of edits, clear the world or only its grains, save the picture as shown).
+///
+/// Appends its menu to the window's menu bar when made, so the window makes it where the menu
+/// belongs. It works on the canvas alone, and the window wires the rest: it calls
+/// updateHistoryItems from the canvas's OnHistoryChange and rebuilds its caption on
+/// pausedChanged. Save picture's dialog is the window's, made at its first use, and opens in
+/// the folder that startFolder gives at that moment; a failed save is told in a message box.
+/// Further commands on the world are added to World1.
+class WorldMenu : public QObject {
+    Q_OBJECT
+  public:
+    WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QString()> startFolder);
+
+    /// Enables Undo and Redo exactly when there is something to take back or re-apply.
+    void updateHistoryItems();
+
+    QMenu* World1 = nullptr;
+    QAction* Pause1 = nullptr;
+    QAction* Step1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* ClearWorld1 = nullptr;
+    QAction* RemoveGrains1 = nullptr;
+    QAction* SavePicture1 = nullptr;
+    QFileDialog* PictureDialog = nullptr; // null until Save picture is first used
+
+  signals:
+    /// Pause was switched on or off, by Pause itself or by Step.
+    void pausedChanged(bool paused);
+
+  private slots:
+    void Pause1Click(bool on);
+    void Step1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void ClearWorld1Click();
+    void RemoveGrains1Click();
+    void SavePicture1Click();
+
+  private:
+    QFileDialog* pictureDialog();
+
+    QMainWindow* window;
+    TGrytCanvas* canvas;
+    std::function<QString()> startFolder;
+};
