@@ -12,6 +12,7 @@ TEST(FramePacer, EarlyRequestsJoinOneDeferredFrame) {
     EXPECT_EQ(shown, 1);
 
     pacer.beginPaint();
+    QTest::qSleep(40); // a slow paint: the next frame waits longer than a display refresh
     pacer.endPaint();
     for (int i = 0; i < 5; ++i)
         pacer.requestFrame();
