@@ -8,13 +8,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
 #include <QRegion>
-#include <QScreen>
 #include <QStringDecoder>
 #include <QWheelEvent>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -43,10 +40,6 @@ std::string filePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-int clampToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
-
 } // namespace
 
 TGrytCanvas::TGrytCanvas(QWidget* parent)
@@ -58,26 +51,9 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
     setMouseTracking(true); // OnMouseMove listeners get every move, not only drags
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    worldCore->setUserDrawing(1);
-    worldCore->setPenWidth(2);
-    worldCore->setEraserWidth(4);
-
+    worldCore->setNewWorldDefaults();
     for (int i = 0; i < 256; ++i)
         setPaletteColor(i, worldCore->getColor(i), false);
-    setForeColor(0, 0x000000, false);
-    setForeColor(1, 0x808080, false);
-    setForeColor(12, 0xFFFFFF, false);
-    setForeColor(13, 0x808080, false);
-    setForeColor(14, 0xFFFF00, false);
-    setForeColor(15, 0xFF0000, false);
-    setBackgroundColor(1, 0xFF0000, false);
-
-    qreal rate = 60;
-    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->refreshRate() >= 1)
-        rate = s->refreshRate();
-    frameInterval = std::max(4, static_cast<int>(1000 / rate));
-    frameTimer.setSingleShot(true);
-    connect(&frameTimer, &QTimer::timeout, this, [this] { updateShown(); });
 }
 
 TGrytCanvas::~TGrytCanvas() {
@@ -93,9 +69,7 @@ TGrytCanvas::~TGrytCanvas() {
 void TGrytCanvas::initSize(int w, int h) {
     laidOutWidth = width();
     laidOutHeight = height();
-    if (w < 32) w = 32;
-    w &= ~3;
-    if (h < 32) h = 32;
+    GrytAdmin::newWorldSize(w, h);
     worldImage->createBmp(w, h);
     worldCore->attachCells(worldImage->getBits(), worldImage->getWidth(), worldImage->getHeight());
     worldCore->initWorld();
@@ -103,7 +77,7 @@ void TGrytCanvas::initSize(int w, int h) {
         setPaletteColor(i, worldCore->getColor(i), false);
     initColor();
     clearHistory(); // snapshots of the old world
-    updateOutline();
+    outline.refresh();
     update(); // nothing else exposes the canvas again: the old picture would stay until a step
 }
 
@@ -125,7 +99,7 @@ void TGrytCanvas::setSize() {
     laidOutWidth = w;
     laidOutHeight = h;
     clearHistory();
-    updateOutline();
+    outline.refresh();
     update(); // shows the loaded cells once they are read, without waiting for a step
 }
 
@@ -175,7 +149,7 @@ void TGrytCanvas::setExtraInfo(const QString& text) {
 void TGrytCanvas::setDrawColorMask(TDrawMask mask) {
     if (mask < DrawDirect || mask > DrawGryt) return;
     DrawColorMask = mask;
-    updateOutline();
+    outline.refresh();
 }
 
 // --- Colours --------------------------------------------------------------------------------
@@ -368,8 +342,7 @@ void TGrytCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void TGrytCanvas::Paint(const QRect& exposed) {
-    QElapsedTimer paintTime;
-    paintTime.start();
+    pacer.beginPaint();
     if (laidOutWidth != width() || laidOutHeight != height()) {
         if (!AllowZoom)
             initSize(width(), height()); // the control was resized: a new world of its size
@@ -388,12 +361,10 @@ void TGrytCanvas::Paint(const QRect& exposed) {
         rest -= AllowZoom ? rect() : QRect(0, 0, worldImage->getWidth(), worldImage->getHeight());
     for (const QRect& r : rest)
         painter.fillRect(r, palette().window());
-    drawOutline(painter);
+    outline.draw(painter);
 
     ++paintCount;
-    // Smoothed, so that one slow paint (the first, a full expose) does not hold the next back.
-    paintCostUs = (3 * paintCostUs + paintTime.nsecsElapsed() / 1000) / 4;
-    sinceLastPaint.restart();
+    pacer.endPaint();
 }
 
 void TGrytCanvas::updateShown() {
@@ -402,44 +373,27 @@ void TGrytCanvas::updateShown() {
     if (!shown.isEmpty()) update(shown);
 }
 
-void TGrytCanvas::requestFrame() {
-    if (frameTimer.isActive()) return; // a repaint is already on its way
-    // At most one repaint per display refresh, and painting takes at most about a tenth of the
-    // time: a big view that is slow to paint is shown less often, so that the steps keep their
-    // pace, but still a few times a second.
-    const int interval = std::clamp(static_cast<int>(9 * paintCostUs / 1000), frameInterval,
-                                    std::max(frameInterval, 250));
-    const qint64 since = sinceLastPaint.isValid() ? sinceLastPaint.elapsed() : interval;
-    if (since >= interval)
-        updateShown();
-    else
-        frameTimer.start(static_cast<int>(interval - since));
-}
-
 // --- Pointer drawing ------------------------------------------------------------------------
 
-void TGrytCanvas::mousePressEvent(QMouseEvent* event) {
+template <typename Handle> void TGrytCanvas::pointerEvent(QMouseEvent* event, Handle handle) {
     const QPointF p = event->position();
     const int x = static_cast<int>(std::floor(p.x()));
     const int y = static_cast<int>(std::floor(p.y()));
-    mouseDown(event->button(), event->modifiers(), x, y);
-    trackPointer(x, y);
+    handle(x, y);
+    outline.track(x, y);
+}
+
+void TGrytCanvas::mousePressEvent(QMouseEvent* event) {
+    pointerEvent(event,
+                 [&](int x, int y) { mouseDown(event->button(), event->modifiers(), x, y); });
 }
 
 void TGrytCanvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    const int x = static_cast<int>(std::floor(p.x()));
-    const int y = static_cast<int>(std::floor(p.y()));
-    mouseMove(event->modifiers(), x, y);
-    trackPointer(x, y);
+    pointerEvent(event, [&](int x, int y) { mouseMove(event->modifiers(), x, y); });
 }
 
 void TGrytCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    const int x = static_cast<int>(std::floor(p.x()));
-    const int y = static_cast<int>(std::floor(p.y()));
-    mouseUp(event->button(), event->modifiers(), x, y);
-    trackPointer(x, y);
+    pointerEvent(event, [&](int x, int y) { mouseUp(event->button(), event->modifiers(), x, y); });
 }
 
 void TGrytCanvas::wheelEvent(QWheelEvent* event) {
@@ -456,15 +410,14 @@ void TGrytCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void TGrytCanvas::leaveEvent(QEvent* event) {
-    hovering = false;
-    updateOutline();
+    outline.leave();
     QWidget::leaveEvent(event);
 }
 
 void TGrytCanvas::transXY(int& x, int& y) const {
-    if (!AllowZoom || width() <= 0 || height() <= 0) return;
-    x = clampToInt(static_cast<int64_t>(getInnerWidth()) * x / width());
-    y = clampToInt(static_cast<int64_t>(getInnerHeight()) * y / height());
+    const QPoint cell = zoomMap().cellAt(x, y);
+    x = cell.x();
+    y = cell.y();
 }
 
 void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -492,15 +445,17 @@ void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     updateShown(); // a drag shows at once, however slowly the world steps
 }
 
+TGrytCanvas::Brush TGrytCanvas::brush() const {
+    if (penDown && dragButton != Qt::LeftButton) return {0, getEraserWidth()};
+    return {DrawColorIndex, getPenWidth()};
+}
+
 void TGrytCanvas::strokeTo(int x, int y) {
-    // The tool is the drag's button's, read afresh: the drawing tool may change meanwhile.
-    const bool pen = dragButton == Qt::LeftButton;
-    const int colour = pen ? DrawColorIndex : 0;
-    const int size = pen ? getPenWidth() : getEraserWidth();
+    const Brush b = brush(); // the drag's
     if (DrawColorMask == DrawGryt)
-        drawGryt(x - size / 2, y - size / 2, colour, size);
+        drawGryt(x - b.size / 2, y - b.size / 2, b.colour, b.size);
     else
-        worldCore->stampLine(lastX, lastY, x, y, placedValue(colour, DrawColorMask), size,
+        worldCore->stampLine(lastX, lastY, x, y, placedValue(b.colour, DrawColorMask), b.size,
                              keepMaskOf(DrawColorMask));
     lastX = x;
     lastY = y;
@@ -512,26 +467,33 @@ void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
     penDown = false; // any button ends the drag
 }
 
+CellRect TGrytCanvas::grytSquare(int x, int y, int colour, int size) const {
+    // Clearing takes the size x size square. Filling is inclusive on both sides, size + 1
+    // cells a side, and a square sticking out above the world starts at row 1, while one
+    // whose top is row 0 keeps row 0.
+    const int64_t span = colour == 0 ? int64_t{size} - 1 : size;
+    const int top = y >= 0 ? y : colour == 0 ? 0 : 1;
+    // Far ends below -1 all mean nothing: kept there, no sum can wrap an int.
+    const auto end = [span](int from, int cells) {
+        return static_cast<int>(std::clamp<int64_t>(from + span, -1, int64_t{cells} - 1));
+    };
+    return {std::max(x, 0), top, end(x, getInnerWidth()), end(y, getInnerHeight())};
+}
+
 void TGrytCanvas::drawGryt(int x, int y, int colour, int size) {
+    const CellRect square = grytSquare(x, y, colour, size);
     if (colour == 0) {
-        deleteGryt(x, y, size, size);
+        // Every grain lies in the world, so the clipped square holds the same grains.
+        if (!square.isEmpty())
+            deleteGryt(square.left, square.top, square.right - square.left + 1,
+                       square.bottom - square.top + 1);
         return;
     }
     if (!worldCore->getCells()) return;
     const int shadeA = colour & 15;
     const int shadeB = colour >= 16 ? (colour >> 4) & 15 : shadeA;
-    // Inclusive on both sides: size + 1 cells along each side before clipping. A square
-    // sticking out above the world starts at row 1; one whose top is row 0 keeps row 0.
-    const int64_t right = static_cast<int64_t>(x) + size;
-    const int64_t bottom = static_cast<int64_t>(y) + size;
-    const int left = x < 0 ? 0 : x;
-    const int top = y < 0 ? 1 : y;
-    const int lastColumn =
-        right > getInnerWidth() - 1 ? getInnerWidth() - 1 : static_cast<int>(right);
-    const int lastRow =
-        bottom > getInnerHeight() - 1 ? getInnerHeight() - 1 : static_cast<int>(bottom);
-    for (int column = left; column <= lastColumn; ++column) {
-        for (int row = top; row <= lastRow; ++row) {
+    for (int column = square.left; column <= square.right; ++column) {
+        for (int row = square.top; row <= square.bottom; ++row) {
             if (getPixel(column, row, DrawForeground) != 0) continue; // only empty cells
             const int value = placementCounter % 4 == 0 ? shadeB : shadeA;
             placementCounter = (placementCounter + 1) & 0x7FFFFFFF; // wraps, keeping the 1-in-4
@@ -558,7 +520,7 @@ void TGrytCanvas::move1step() {
     }
     if (!isVisible()) return; // a hidden world stands still, but the rate still counts
     advance();
-    requestFrame();
+    pacer.requestFrame();
 }
 
 void TGrytCanvas::shuffleAfterAdditions() {
@@ -673,90 +635,4 @@ void TGrytCanvas::clearHistory() {
 
 void TGrytCanvas::notifyHistory() {
     if (OnHistoryChange) OnHistoryChange(this);
-}
-
-// --- Brush outline --------------------------------------------------------------------------
-
-void TGrytCanvas::trackPointer(int x, int y) {
-    transXY(x, y);
-    hovering = true;
-    hoverX = x;
-    hoverY = y;
-    updateOutline();
-}
-
-void TGrytCanvas::updateOutline() {
-    const QRect now = hovering ? brushCells(hoverX, hoverY) : QRect();
-    if (now == shownOutline) return;
-    // Only the outline's own pixels change: the picture inside stays.
-    for (const QRect& cells : {shownOutline, now}) {
-        if (cells.isEmpty()) continue;
-        const QRect px = cellsToPixels(cells);
-        update(QRegion(px) - QRegion(px.adjusted(1, 1, -1, -1)));
-    }
-    shownOutline = now;
-}
-
-QRect TGrytCanvas::brushCells(int x, int y) const {
-    if (!getDrawing() || !insideWorld(x, y)) return {};
-    // The drag's tool while one runs, else the pen's.
-    const bool pen = !penDown || dragButton == Qt::LeftButton;
-    const int colour = pen ? DrawColorIndex : 0;
-    const int64_t size = pen ? getPenWidth() : getEraserWidth();
-    const int64_t w = getInnerWidth();
-    const int64_t h = getInnerHeight();
-    int64_t left, top, right, bottom;
-    if (DrawColorMask == DrawGryt) {
-        const int64_t x0 = x - size / 2;
-        const int64_t y0 = y - size / 2;
-        if (colour == 0) { // removes the grains of a size x size square
-            left = std::max<int64_t>(x0, 0);
-            top = std::max<int64_t>(y0, 0);
-            right = std::min(x0 + size - 1, w - 1);
-            bottom = std::min(y0 + size - 1, h - 1);
-        } else { // fills size + 1 cells a side; above the world it starts at row 1
-            left = std::max<int64_t>(x0, 0);
-            top = y0 < 0 ? 1 : y0;
-            right = std::min(x0 + size, w - 1);
-            bottom = std::min(y0 + size, h - 1);
-        }
-    } else { // a stamp: centred, at least one cell, rows kept inside 1..height-2
-        const int64_t s = std::max<int64_t>(size, 1);
-        left = std::clamp<int64_t>(x - (s - 1) / 2, 0, w - 1);
-        right = std::clamp<int64_t>(x + s / 2, 0, w - 1);
-        top = std::clamp<int64_t>(y - (s - 1) / 2, 1, std::max<int64_t>(h - 2, 1));
-        bottom = std::clamp<int64_t>(y + s / 2, 1, std::max<int64_t>(h - 2, 1));
-    }
-    if (right < left || bottom < top) return {};
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
-}
-
-QRect TGrytCanvas::cellsToPixels(const QRect& cells) const {
-    if (!AllowZoom || getInnerWidth() <= 0 || getInnerHeight() <= 0) return cells;
-    // The first pixel that transXY maps to cell c or beyond.
-    const auto px = [](int64_t c, int64_t pixels, int64_t count) {
-        return static_cast<int>((c * pixels + count - 1) / count);
-    };
-    const int x1 = px(cells.left(), width(), getInnerWidth());
-    const int y1 = px(cells.top(), height(), getInnerHeight());
-    const int x2 = px(cells.right() + int64_t{1}, width(), getInnerWidth());
-    const int y2 = px(cells.bottom() + int64_t{1}, height(), getInnerHeight());
-    return QRect(x1, y1, x2 - x1, y2 - y1);
-}
-
-void TGrytCanvas::drawOutline(QPainter& painter) const {
-    if (shownOutline.isEmpty()) return;
-    const QRect px = cellsToPixels(shownOutline);
-    if (px.isEmpty()) return;
-    // Along the outermost pixels of the square: black under white dashes shows on any colour.
-    const QRect border = px.adjusted(0, 0, -1, -1);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(border);
-    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
-    dashes.setDashPattern({3, 3});
-    painter.setPen(dashes);
-    painter.drawRect(border);
 }

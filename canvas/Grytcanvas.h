@@ -1,11 +1,12 @@
 #pragma once
+#include "canvas/BrushOutline.h"
+#include "canvas/FramePacer.h"
 #include "canvas/Palette.h"
+#include "canvas/ZoomMap.h"
 #include "core/Grytadmin.h"
 #include "core/WorldHistory.h"
-#include <QElapsedTimer>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -61,17 +62,17 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     int getPenWidth() const { return worldCore->getPenWidth(); }
     void setPenWidth(int w) {
         worldCore->setPenWidth(w);
-        updateOutline();
+        outline.refresh();
     }
     int getEraserWidth() const { return worldCore->getEraserWidth(); }
     void setEraserWidth(int w) {
         worldCore->setEraserWidth(w);
-        updateOutline();
+        outline.refresh();
     }
     bool getDrawing() const { return worldCore->getUserDrawing() != 0; }
     void setDrawing(bool on) {
         worldCore->setUserDrawing(on ? 1 : 0);
-        updateOutline();
+        outline.refresh();
     }
     bool getOpenHole() const { return worldCore->getAutoOpenHole() != 0; }
     void setOpenHole(bool on) { worldCore->setAutoOpenHole(on ? 1 : 0); }
@@ -90,7 +91,7 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     int getDrawColorIndex() const { return DrawColorIndex; }
     void setDrawColorIndex(int index) {
         DrawColorIndex = index;
-        updateOutline();
+        outline.refresh();
     }
     TDrawMask getDrawColorMask() const { return DrawColorMask; }
     /// Values outside DrawDirect..DrawGryt are ignored.
@@ -170,6 +171,19 @@ class TGrytCanvas : public QWidget, public GrytOwner {
 
     /// Control pixels to cells, in place (undoes the zoom).
     void transXY(int& x, int& y) const;
+    /// How cells and control pixels map onto each other at the current size and zoom.
+    ZoomMap zoomMap() const {
+        return {QSize(getInnerWidth(), getInnerHeight()), size(), AllowZoom};
+    }
+    /// Whether (x, y) is a cell of the world (never while there are no cells).
+    bool insideWorld(int x, int y) const;
+    /// What the pointer paints with: the pen (left button) or the eraser (the others).
+    struct Brush {
+        int colour;
+        int size;
+    };
+    /// The drag's brush while one runs, else the pen's; read afresh, the tool may change.
+    Brush brush() const;
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -177,6 +191,9 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// clipped to the world, with shade b (bits 4..7) for one grain in four and shade a
     /// (bits 0..3) for the others; colour 0 removes the grains of the size x size square.
     void drawGryt(int x, int y, int colour, int size);
+    /// The cells drawGryt(x, y, colour, size) fills (or, with colour 0, clears), clipped to
+    /// the world; empty when it touches none.
+    CellRect grytSquare(int x, int y, int colour, int size) const;
     /// One turn of the stepping loop: shuffle after additions, the MoveInterval gate, the
     /// frame counter, one step while showing, pending colours, and a repaint request.
     void move1step();
@@ -218,7 +235,7 @@ class TGrytCanvas : public QWidget, public GrytOwner {
 
     /// The cells the pointer's tool would paint, as outlined over the picture; empty while no
     /// outline shows (pointer away, drawing off, outside the world).
-    QRect outlineCells() const { return shownOutline; }
+    QRect outlineCells() const { return outline.cells(); }
 
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
@@ -255,7 +272,6 @@ class TGrytCanvas : public QWidget, public GrytOwner {
 
   private:
     void writeEntry(int index, TColor color);
-    bool insideWorld(int x, int y) const;
     void stopMoveThread();
     /// Shuffles the grain list when grains were added since the last shuffle.
     void shuffleAfterAdditions();
@@ -263,22 +279,14 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     void advance();
     /// Draws with the drag's tool from (lastX, lastY) to the cell (x, y), which becomes the last.
     void strokeTo(int x, int y);
-    /// A repaint for a step, at most one per display refresh; the last state is always shown.
-    void requestFrame();
     /// A repaint of the part of the control that can be seen.
     void updateShown();
     void notifyHistory();
     /// After an undo or redo put a snapshot back.
     void restored();
-    /// The pointer is over control pixel (x, y): the outline follows it.
-    void trackPointer(int x, int y);
-    /// Recomputes the outline and repaints where it was and where it is now.
-    void updateOutline();
-    /// The cells a press at cell (x, y) would paint with the current tool.
-    QRect brushCells(int x, int y) const;
-    /// Control pixels covered by a rectangle of cells.
-    QRect cellsToPixels(const QRect& cells) const;
-    void drawOutline(QPainter& painter) const;
+    /// The pointer handlers' common path: the pixel the pointer is in goes to
+    /// handle(x, y), then to the outline.
+    template <typename Handle> void pointerEvent(QMouseEvent* event, Handle handle);
 
     int laidOutWidth = 0;
     int laidOutHeight = 0;
@@ -302,18 +310,12 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     bool AutoMove = false;
     int placementCounter = 0;
 
-    QTimer frameTimer; // fires the repaint that a throttled step deferred
-    QElapsedTimer sinceLastPaint;
-    int frameInterval = 16; // ms between two step repaints (one display refresh)
-    qint64 paintCostUs = 0; // how long a paint takes, smoothed over the last few
+    FramePacer pacer{[this] { updateShown(); }}; // the repaints that steps ask for
     int paintCount = 0;
     int64_t stepCount = 0;
 
     bool paused = false;
     WorldHistory history;
-    bool hovering = false; // the pointer is over the control
-    int hoverX = 0;        // the cell under the pointer
-    int hoverY = 0;
-    QRect shownOutline;     // cells outlined now; empty: none
+    BrushOutline outline{*this};
     int wheelRemainder = 0; // wheel angle not yet a whole notch
 };

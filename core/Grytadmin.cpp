@@ -56,12 +56,6 @@ GrytAdmin::GrytAdmin(GrytOwner* owner) : owner(owner) {
     grains = gryt::LargeArray<uint32_t>::make(kInitialCapacity);
     grainCapacity = grains ? kInitialCapacity : 0;
     resetColors();
-    holeOpenAt = 600;
-    holeCloseAfter = 1300;
-    holeCounter = holeOpenAt - 10;
-    patternCountdown = 1;
-    autoOpenHole = 1;
-    moveInterval = 0;
     for (int p = 0; p < kPresets; ++p)
         for (int status = 0; status < 16; ++status)
             putPresetRow(p, status, kPresetRows[p][status]);
@@ -70,6 +64,30 @@ GrytAdmin::GrytAdmin(GrytOwner* owner) : owner(owner) {
 }
 
 GrytAdmin::~GrytAdmin() = default;
+
+void GrytAdmin::setNewWorldDefaults() {
+    penWidth = 2;
+    eraserWidth = 4;
+    userDrawing = 1;
+    resetColors();
+    // Stored without the palette-relative marker, as the canvas's colour setters store colours.
+    // Foreground slot s colours entries s + 16k; slot 0 only entry 0, as the rest of column 0
+    // holds the background colours.
+    static constexpr struct {
+        int slot;
+        uint32_t color;
+    } kNamedForeColors[] = {{0, 0x000000},  {1, 0x808080},  {12, 0xFFFFFF},
+                            {13, 0x808080}, {14, 0xFFFF00}, {15, 0xFF0000}};
+    for (const auto& named : kNamedForeColors) {
+        if (named.slot == 0) {
+            colorTable[0] = named.color;
+            continue;
+        }
+        for (int k = 0; k < 16; ++k)
+            colorTable[named.slot + 16 * k] = named.color;
+    }
+    colorTable[1 * 16] = 0xFF0000; // background slot 1
+}
 
 void GrytAdmin::putPresetRow(int preset, int status, const char* letters) {
     std::memcpy(&presetTables[preset][status * 16], letters, 16);
@@ -225,20 +243,25 @@ void GrytAdmin::clampPoint(int& x, int& y, int marginX, int marginY) const {
     if (y >= height - marginY) y = height - marginY - 1;
 }
 
+CellRect GrytAdmin::stampSquare(int x, int y, int size) const {
+    // Corners in 64 bits so that no argument can overflow; clamping brings them back.
+    CellRect r{clampInt(int64_t{x} - (int64_t{size} - 1) / 2, INT32_MIN, INT32_MAX),
+               clampInt(int64_t{y} - (int64_t{size} - 1) / 2, INT32_MIN, INT32_MAX),
+               clampInt(int64_t{x} + size / 2, INT32_MIN, INT32_MAX),
+               clampInt(int64_t{y} + size / 2, INT32_MIN, INT32_MAX)};
+    clampPoint(r.left, r.top, 0, 1);
+    clampPoint(r.right, r.bottom, 0, 1);
+    return r;
+}
+
 void GrytAdmin::stamp(int x, int y, int size, int value, int keepMask) {
     if (!cells) return;
-    // Corners in 64 bits so that no argument can overflow; clamping brings them back.
-    int left = clampInt(int64_t{x} - (int64_t{size} - 1) / 2, INT32_MIN, INT32_MAX);
-    int top = clampInt(int64_t{y} - (int64_t{size} - 1) / 2, INT32_MIN, INT32_MAX);
-    int right = clampInt(int64_t{x} + size / 2, INT32_MIN, INT32_MAX);
-    int bottom = clampInt(int64_t{y} + size / 2, INT32_MIN, INT32_MAX);
-    clampPoint(left, top, 0, 1);
-    clampPoint(right, bottom, 0, 1);
+    const CellRect square = stampSquare(x, y, size);
     const uint8_t keep = static_cast<uint8_t>(keepMask);
     const uint8_t put = static_cast<uint8_t>(value);
-    for (int row = top; row <= bottom; ++row) {
+    for (int row = square.top; row <= square.bottom; ++row) {
         uint8_t* line = cells + static_cast<size_t>(row) * width;
-        for (int col = left; col <= right; ++col)
+        for (int col = square.left; col <= square.right; ++col)
             line[col] = static_cast<uint8_t>((line[col] & keep) | put);
     }
 }

@@ -20,6 +20,12 @@ constexpr int keepMaskOf(TDrawMask mask) {
     return mask == DrawForeground ? 0xF0 : mask == DrawBackground ? 0x0F : 0x00;
 }
 
+/// A block of cells by its inclusive corners; empty when right < left or bottom < top.
+struct CellRect {
+    int left, top, right, bottom;
+    bool isEmpty() const { return right < left || bottom < top; }
+};
+
 /// The owner of a core: provides the cell memory for a world read from a file. A load makes
 /// the new cells aside and reads them before the old world is touched, so a file refused at
 /// any point leaves the whole world as it was.
@@ -54,10 +60,26 @@ class GrytAdmin {
     static constexpr int kPresets = 5;
     static constexpr int kInitialCapacity = 512;
 
+    /// Every field takes its start value (the initialisers below): empty grain list of 512,
+    /// no cells, default colours, the presets, every rule table "Normal gryt".
     explicit GrytAdmin(GrytOwner* owner);
     ~GrytAdmin();
     GrytAdmin(const GrytAdmin&) = delete;
     GrytAdmin& operator=(const GrytAdmin&) = delete;
+
+    // --- A world as the program starts it (the canvas and HeadlessWorld alike) -------------
+
+    /// The size a new world made for a wanted w x h gets: w at least 32 and rounded down to a
+    /// multiple of 4 (an image row is then exactly w bytes), h at least 32.
+    static constexpr void newWorldSize(int& w, int& h) {
+        if (w < 32) w = 32;
+        w &= ~3;
+        if (h < 32) h = 32;
+    }
+    /// The options and colours a world starts with, beyond the core's own start values: pen 2,
+    /// eraser 4, drawing on, and the default colours with the named slots' own. Set once when
+    /// the owner is made; later new worlds keep what the user changed since.
+    void setNewWorldDefaults();
 
     // --- World size and cells -----------------------------------------------------------
 
@@ -103,7 +125,11 @@ class GrytAdmin {
     // --- Drawing primitives (all clamp into the world; nothing without cells) ------------
 
     void clampPoint(int& x, int& y, int marginX, int marginY) const;
-    /// A size x size square around (x, y), rows kept inside 1..height-2.
+    /// The cells a stamp of the given size at (x, y) writes: a size x size square around
+    /// (x, y), columns clamped into 0..width-1 and rows into 1..height-2, so that a square
+    /// outside the world lands on its nearest edge.
+    CellRect stampSquare(int x, int y, int size) const;
+    /// Writes the cells of stampSquare(x, y, size).
     void stamp(int x, int y, int size, int value, int keepMask);
     /// A line of squares; toward larger coordinates it stops one cell short of (x2, y2).
     void stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth, int keepMask);
@@ -189,6 +215,9 @@ class GrytAdmin {
     const std::string& errorString() const { return error; }
 
   private:
+    static constexpr int kHoleOpenAt = 600;
+    static constexpr int kHoleCloseAfter = 1300;
+
     void putPresetRow(int preset, int status, const char* letters);
     void holeCycle();
     bool growGrains();
@@ -197,7 +226,7 @@ class GrytAdmin {
     char presetTables[kRuleTables][kRuleEntries] = {};
     int grainCapacity = 0;
     int grainCount = 0;
-    int holeCounter = 0;
+    int holeCounter = kHoleOpenAt - 10; // the first holes open 10 steps after the start
     GrytOwner* owner = nullptr;
     std::string title;
     std::string extraInfo;
@@ -210,8 +239,8 @@ class GrytAdmin {
     int eraserWidth = 0;
     int autoOpenHole = 1;
     int userDrawing = 0;
-    int holeOpenAt = 600;
-    int holeCloseAfter = 1300;
+    int holeOpenAt = kHoleOpenAt;
+    int holeCloseAfter = kHoleCloseAfter;
     int patternCountdown = 1;
     int holeRow = 0;
     uint32_t colorTable[256] = {};

@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "tests/support/FakeClock.h"
+#include <climits>
 
 using namespace canvastest;
 
@@ -146,6 +147,8 @@ TEST(GrainPen, SquaresAreClippedToTheWorld) {
         {62, 20, 3, QRect(QPoint(62, 20), QPoint(63, 23))},
         {-3, 20, 4, QRect(QPoint(0, 20), QPoint(1, 24))},
         {70, 20, 4, QRect()},
+        {-5, -5, INT_MAX, QRect(QPoint(0, 1), QPoint(63, 47))}, // far ends past any int
+        {-5, -5, INT_MIN, QRect()},
     };
     for (const auto& c : cases) {
         auto canvas = makeCanvas(64, 48);

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,6 +100,38 @@ TEST(GrytAdminStart, FieldsHaveTheirStartValues) {
     EXPECT_EQ(core.getCells(), nullptr);
     for (int t = 0; t < 16; ++t)
         EXPECT_TRUE(tableIsPreset(core, t, 0)) << "table " << t;
+}
+
+// What the program adds for its worlds: the options, and the named slots' colours stored as
+// given (no palette-relative marker); every other entry keeps its default.
+TEST(GrytAdminStart, NewWorldDefaults) {
+    GrytAdmin core(nullptr);
+    EXPECT_EQ(core.getPenWidth(), 0);
+    EXPECT_EQ(core.getEraserWidth(), 0);
+    EXPECT_EQ(core.getUserDrawing(), 0);
+    GrytAdmin defaults(nullptr);
+    defaults.setNewWorldDefaults();
+    EXPECT_EQ(defaults.getPenWidth(), 2);
+    EXPECT_EQ(defaults.getEraserWidth(), 4);
+    EXPECT_EQ(defaults.getUserDrawing(), 1);
+    uint32_t expected[256];
+    for (int i = 0; i < 256; ++i)
+        expected[i] = core.getColor(i);
+    expected[0] = 0x000000; // foreground slot 0 is entry 0 only
+    const struct {
+        int slot;
+        uint32_t color;
+    } named[] = {{1, 0x808080}, {12, 0xFFFFFF}, {13, 0x808080}, {14, 0xFFFF00}, {15, 0xFF0000}};
+    for (const auto& n : named)
+        for (int k = 0; k < 16; ++k)
+            expected[n.slot + 16 * k] = n.color;
+    expected[16] = 0xFF0000; // background slot 1
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(defaults.getColor(i), expected[i]) << "entry " << i;
+    // Other options keep the core's start values.
+    EXPECT_EQ(defaults.getAutoOpenHole(), 1);
+    EXPECT_EQ(defaults.getMoveInterval(), 0u);
+    EXPECT_EQ(defaults.getHoleCounter(), 590);
 }
 
 TEST(GrytAdminStart, ColoursShowForegroundOverBackground) {
@@ -351,16 +385,20 @@ TEST(Drawing, StampCoversItsSquareInsideRowsOneToHeightMinusTwo) {
     struct Case {
         int x, y, size, left, top, right, bottom;
     } cases[] = {
-        {10, 10, 1, 10, 10, 10, 10}, {10, 10, 2, 10, 10, 11, 11}, {10, 10, 3, 9, 9, 11, 11},
-        {10, 10, 4, 9, 9, 12, 12},   {10, 10, 0, 10, 10, 10, 10}, {5, 0, 1, 5, 1, 5, 1},
-        {5, -7, 3, 4, 1, 6, 1},      {5, 31, 1, 5, 30, 5, 30},    {5, 40, 2, 5, 30, 6, 30},
-        {-3, 10, 1, 0, 10, 0, 10},   {40, 10, 1, 31, 10, 31, 10}, {0, 10, 3, 0, 9, 1, 11},
+        {10, 10, 1, 10, 10, 10, 10},     {10, 10, 2, 10, 10, 11, 11},     {10, 10, 3, 9, 9, 11, 11},
+        {10, 10, 4, 9, 9, 12, 12},       {10, 10, 0, 10, 10, 10, 10},     {5, 0, 1, 5, 1, 5, 1},
+        {5, -7, 3, 4, 1, 6, 1},          {5, 31, 1, 5, 30, 5, 30},        {5, 40, 2, 5, 30, 6, 30},
+        {-3, 10, 1, 0, 10, 0, 10},       {40, 10, 1, 31, 10, 31, 10},     {0, 10, 3, 0, 9, 1, 11},
+        {INT_MAX, 10, 3, 31, 9, 31, 11}, {10, 10, INT_MAX, 0, 1, 31, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stamp " << c.x << "," << c.y << " size " << c.size);
         TestWorld w(32, 32);
         w.core.stamp(c.x, c.y, c.size, 7, 0);
         expectOnly(w, rect(c.left, c.top, c.right, c.bottom), 7);
+        const CellRect square = w.core.stampSquare(c.x, c.y, c.size);
+        EXPECT_EQ(std::tuple(square.left, square.top, square.right, square.bottom),
+                  std::tuple(c.left, c.top, c.right, c.bottom));
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+/// How the world's cells lie on the canvas: 1:1 from the control's top left, or, zoomed,
+/// stretched over the whole control, where pixel x shows column cells.width * x /
+/// pixels.width (rows alike) and a cell covers every pixel that shows it. The pointer finds
+/// its cell here, and whatever is drawn over the picture (the brush outline, previews) its
+/// pixels. A plain value, made afresh from the canvas when needed.
+struct ZoomMap {
+    QSize cells;  // the world's size
+    QSize pixels; // the control's size
+    bool zoomed = false;
+
+    /// The cell that control pixel (x, y) shows. Positions outside the control give cells
+    /// outside the world; without zoom, or without a control size, (x, y) is kept.
+    QPoint cellAt(int x, int y) const;
+    /// The control pixels that show a block of cells.
+    QRect pixelsOf(const QRect& block) const;
+};
