@@ -17,7 +17,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(48, 12, 32, 32);
     Image1->setPixmap(programIcon());
-    Label1 = new QLabel("Gryt ver 4.11 for Windows", this);
+    Label1 = new QLabel(QStringLiteral("Gryt ver " GRYT_VERSION " for Linux"), this);
     Label1->move(92, 24);
     Label1->adjustSize();
     Button1 = new QPushButton("Ok", this);

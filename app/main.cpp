@@ -1,5 +1,6 @@
 #include "app/AppIcon.h"
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
@@ -8,6 +9,7 @@
 #include <exception>
 
 int main(int argc, char* argv[]) {
+    if (const int status = answerInfoOption(argc, argv); status >= 0) return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gryt");
     // Desktops match the window with its menu entry by this name (Wayland's app id).

@@ -110,6 +110,7 @@ const char* helpText() {
            "                            that fits is shown cell for cell, never enlarged; a\n"
            "                            larger one is shrunk so that thin walls stay visible.\n"
            "  --help                    Show this text.\n"
+           "  --version                 Print the version.\n"
            "\n"
            "Every run starts the random generator afresh, so the same command always gives\n"
            "the same bytes. Output files are written only when the command succeeds, and\n"
@@ -125,6 +126,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             cmd.kind = CliCommand::Kind::Help;
+            return result;
+        }
+        if (a == "--version") {
+            cmd.kind = CliCommand::Kind::Version;
             return result;
         }
     }

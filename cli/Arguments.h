@@ -5,7 +5,7 @@
 
 /// One invocation of gryt-cli, as read from its arguments.
 struct CliCommand {
-    enum class Kind { Help, New, Run, Info, Render, Gif, Thumbnail };
+    enum class Kind { Help, Version, New, Run, Info, Render, Gif, Thumbnail };
     Kind kind = Kind::Help;
     int width = 0;      // new: as given; the world rounds it as a fresh canvas does
     int height = 0;     // new

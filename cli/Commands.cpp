@@ -140,6 +140,9 @@ int runCommandLine(const std::vector<std::string>& args) {
         case CliCommand::Kind::Help:
             std::fputs(helpText(), stdout);
             return 0;
+        case CliCommand::Kind::Version:
+            std::fputs("Gryt " GRYT_VERSION "\n", stdout);
+            return 0;
         case CliCommand::Kind::New:
             return runNew(cmd);
         case CliCommand::Kind::Run:

@@ -10,6 +10,7 @@
 #include "tools/Unit4.h"
 #include <QApplication>
 #include <QDragMoveEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -132,6 +133,7 @@ TEST_F(HelpTest, AboutShowsModallyAndOkClosesIt) {
         [] { Form1->N6->trigger(); });
     EXPECT_TRUE(shown);
     EXPECT_EQ(caption, "About gryt...");
+    EXPECT_EQ(frmAbout->Label1->text(), "Gryt ver 4.11 for Linux");
     EXPECT_FALSE(frmAbout->isVisible());
 }
 

@@ -8,10 +8,14 @@
 extern char** environ;
 
 CliResult runCli(const std::vector<std::string>& args) {
+    return runProgram(GRYT_CLI_PATH, args);
+}
+
+CliResult runProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir capture;
     const std::string outPath = capture.file("stdout"), errPath = capture.file("stderr");
 
-    std::vector<std::string> argStore{GRYT_CLI_PATH};
+    std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStore)
@@ -27,7 +31,7 @@ CliResult runCli(const std::vector<std::string>& args) {
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " GRYT_CLI_PATH);
+    if (rc != 0) throw std::runtime_error("cannot start " + program);
 
     int status = 0;
     waitpid(pid, &status, 0);

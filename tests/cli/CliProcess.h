@@ -11,6 +11,8 @@ struct CliResult {
 
 /// Runs the built gryt-cli with args and waits for it.
 CliResult runCli(const std::vector<std::string>& args);
+/// Runs another program the same way.
+CliResult runProgram(const std::string& program, const std::vector<std::string>& args);
 
 /// The number after "key": in gryt-cli's info output; fails the calling test when absent.
 long long infoNumber(const std::string& json, const std::string& key);

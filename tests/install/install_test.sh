@@ -116,5 +116,9 @@ file "$work/preview me.png" | grep -q "PNG image data, 118 x 128" ||
 for page in gryt.1 gryt-cli.1; do
     warnings=$(MANWIDTH=80 man --warnings -l -E UTF-8 "$share/man/man1/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
+    head -1 "$share/man/man1/$page" | grep -q '"Gryt 4.11"' || fail "$page: not version 4.11"
 done
+grep -q '<release version="4.11"' "$share/metainfo/org.gryt.Gryt.metainfo.xml" ||
+    fail "metainfo: no release 4.11"
+[ "$("$prefix/bin/gryt" --version)" = "Gryt 4.11" ] || fail "gryt --version"
 echo "install tree OK"
