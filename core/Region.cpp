@@ -10,7 +10,7 @@ namespace {
 // The part of a rectangle inside columns 0..width-1 and rows firstRow..lastRow, computed in 64
 // bits so that no rectangle can overflow; false when nothing is left.
 bool clip(int64_t x, int64_t y, int64_t w, int64_t h, int width, int firstRow, int lastRow,
-          CellRect& out) {
+          CellArea& out) {
     const int64_t left = std::max<int64_t>(x, 0);
     const int64_t top = std::max<int64_t>(y, firstRow);
     const int64_t right = std::min<int64_t>(x + w, width);        // exclusive
@@ -23,7 +23,7 @@ bool clip(int64_t x, int64_t y, int64_t w, int64_t h, int width, int firstRow, i
 
 } // namespace
 
-CellRect CellRect::fromCorners(int x1, int y1, int x2, int y2) {
+CellArea CellArea::fromCorners(int x1, int y1, int x2, int y2) {
     const int64_t w = std::abs(int64_t{x2} - x1) + 1;
     const int64_t h = std::abs(int64_t{y2} - y1) + 1;
     return {std::min(x1, x2), std::min(y1, y2), static_cast<int>(std::min<int64_t>(w, INT32_MAX)),
@@ -35,9 +35,9 @@ bool Region::wellFormed() const {
            cells.size() == static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
 }
 
-Region copyRegion(const GrytAdmin& world, CellRect rect) {
+Region copyRegion(const GrytAdmin& world, CellArea rect) {
     const uint8_t* cells = world.getCells();
-    CellRect part;
+    CellArea part;
     if (!cells || !clip(rect.x, rect.y, rect.width, rect.height, world.getWidth(), 0,
                         world.getHeight() - 1, part))
         return {};
@@ -56,9 +56,9 @@ Region copyRegion(const GrytAdmin& world, CellRect rect) {
     return region;
 }
 
-CellEdit deleteRegion(GrytAdmin& world, CellRect rect) {
+CellEdit deleteRegion(GrytAdmin& world, CellArea rect) {
     uint8_t* cells = world.getCells();
-    CellRect part;
+    CellArea part;
     if (!cells || !clip(rect.x, rect.y, rect.width, rect.height, world.getWidth(), 1,
                         world.getHeight() - 2, part))
         return {};
@@ -72,7 +72,7 @@ CellEdit deleteRegion(GrytAdmin& world, CellRect rect) {
     return edit;
 }
 
-CellEdit cutRegion(GrytAdmin& world, CellRect rect, Region& into) {
+CellEdit cutRegion(GrytAdmin& world, CellArea rect, Region& into) {
     into = copyRegion(world, rect);
     if (into.empty()) return {};
     return deleteRegion(world, rect);
@@ -81,7 +81,7 @@ CellEdit cutRegion(GrytAdmin& world, CellRect rect, Region& into) {
 CellEdit placeRegion(GrytAdmin& world, const Region& region, int x, int y) {
     uint8_t* cells = world.getCells();
     const int width = world.getWidth();
-    CellRect part;
+    CellArea part;
     if (!cells || !region.wellFormed() ||
         !clip(x, y, region.width, region.height, width, 1, world.getHeight() - 2, part))
         return {};

@@ -5,15 +5,15 @@
 
 class GrytAdmin;
 
-/// A rectangle of cells: its top left cell and its size.
-struct CellRect {
+/// A rectangle of cells by its top left cell and its size (CellRect gives its corner cells).
+struct CellArea {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
 
     /// The rectangle between two corner cells, both included, given in any order.
-    static CellRect fromCorners(int x1, int y1, int x2, int y2);
+    static CellArea fromCorners(int x1, int y1, int x2, int y2);
 };
 
 /// Cells taken out of a world, as the clipboard holds them. Only the bytes travel: a cell
@@ -30,16 +30,16 @@ struct Region {
 
 /// The cells of the part of rect inside the world, rows 0 and height-1 included. Empty when
 /// nothing of rect lies inside the world, or without memory for the copy.
-Region copyRegion(const GrytAdmin& world, CellRect rect);
+Region copyRegion(const GrytAdmin& world, CellArea rect);
 
 /// Empties the part of rect inside the world, rows 0 and height-1 left as they are (no
 /// drawing writes them): every cell becomes 0 and the grains there leave the list, the
 /// others keeping their order. One pass over the grain list.
-CellEdit deleteRegion(GrytAdmin& world, CellRect rect);
+CellEdit deleteRegion(GrytAdmin& world, CellArea rect);
 
 /// copyRegion into `into`, then deleteRegion. Nothing is deleted when the copy cannot be made
 /// (into is then empty).
-CellEdit cutRegion(GrytAdmin& world, CellRect rect, Region& into);
+CellEdit cutRegion(GrytAdmin& world, CellArea rect, Region& into);
 
 /// Writes every cell of the region whose place, with the region's top left cell at (x, y),
 /// lies inside the world and off rows 0 and height-1; the rest is dropped. The grains that

@@ -29,7 +29,7 @@ void busyWorld(HeadlessWorld& w) {
     ASSERT_EQ(grainListMismatch(w.core), "");
 }
 
-const CellRect kRects[] = {
+const CellArea kRects[] = {
     {0, 0, 64, 48},   // the whole world
     {10, 3, 20, 9},   // inside the store
     {-5, -5, 12, 9},  // over the top left corner
@@ -41,7 +41,7 @@ const CellRect kRects[] = {
 TEST(Region, CopyThenPlaceAtTheSamePlaceChangesNothing) {
     HeadlessWorld w;
     busyWorld(w);
-    for (const CellRect& r : kRects) {
+    for (const CellArea& r : kRects) {
         const std::vector<uint8_t> cells(w.core.getCells(), w.core.getCells() + 64 * 48);
         const std::vector<uint32_t> grains = sortedGrains(w.core);
         const Region region = copyRegion(w.core, r);
@@ -54,7 +54,7 @@ TEST(Region, CopyThenPlaceAtTheSamePlaceChangesNothing) {
 }
 
 TEST(Region, CutAndDeleteEmptyTheRectangleAndDropItsGrains) {
-    for (const CellRect& r : kRects) {
+    for (const CellArea& r : kRects) {
         HeadlessWorld cut;
         busyWorld(cut);
         HeadlessWorld deleted;
@@ -177,7 +177,7 @@ TEST(Region, TheGrainListMatchesTheCellsAfterEveryOperation) {
     for (int op = 0; op < 400; ++op) {
         const int x = int(rng() % 80) - 8;
         const int y = int(rng() % 64) - 8;
-        const CellRect r{x, y, int(rng() % 30), int(rng() % 30)};
+        const CellArea r{x, y, int(rng() % 30), int(rng() % 30)};
         switch (rng() % 7) {
         case 0:
             clip = copyRegion(w.core, r);
@@ -206,7 +206,7 @@ TEST(Region, TheGrainListMatchesTheCellsAfterEveryOperation) {
 
 TEST(Region, CornersInAnyOrderGiveOneRectangle) {
     for (const auto& c : {std::array{2, 3, 7, 5}, {7, 5, 2, 3}, {7, 3, 2, 5}, {2, 5, 7, 3}}) {
-        const CellRect r = CellRect::fromCorners(c[0], c[1], c[2], c[3]);
+        const CellArea r = CellArea::fromCorners(c[0], c[1], c[2], c[3]);
         EXPECT_EQ(r.x, 2);
         EXPECT_EQ(r.y, 3);
         EXPECT_EQ(r.width, 6);
