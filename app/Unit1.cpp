@@ -407,6 +407,7 @@ QString TForm1::dialogFolder() const {
 
 void TForm1::Open1Click() {
     QFileDialog* dialog = openDialog();
+    dialog->setWindowTitle(QString()); // the dialog's own "Open"; the bitmap commands set theirs
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
     const QString path = dialog->selectedFiles().value(0);
@@ -471,7 +472,8 @@ void TForm1::SaveAs1Click() {
 void TForm1::Save1Click() {
     // The title bar shows a newly chosen name from its next rebuild on.
     const QString path = filePath.isEmpty() ? askSavePath() : filePath;
-    if (!path.isEmpty()) saveAndName(path);
+    // While running, the rate's next rebuild shows the name; a paused title is not rebuilt.
+    if (!path.isEmpty() && saveAndName(path) && GrytCanvas1->isPaused()) updateCaption();
 }
 
 void TForm1::X1Click() {
@@ -489,6 +491,8 @@ void TForm1::Copy1Click() {
 
 void TForm1::loadBitmap(bool foreground) {
     QFileDialog* dialog = openDialog();
+    dialog->setWindowTitle(foreground ? QStringLiteral("Load picture to foreground")
+                                      : QStringLiteral("Load picture to background"));
     dialog->setNameFilters(kBitmapFilter);
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
@@ -498,7 +502,8 @@ void TForm1::loadBitmap(bool foreground) {
     const bool oldAutoMove = GrytCanvas1->getAutoMove();
     GrytCanvas1->setAutoMove(false);
     QString error;
-    QImage picture = readPictureFile(path, error);
+    bool undecodable = false;
+    QImage picture = readPictureFile(path, error, &undecodable);
     if (!picture.isNull()) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
         GrytCanvas1->beginEdit(); // the whole picture is one edit
@@ -514,9 +519,13 @@ void TForm1::loadBitmap(bool foreground) {
             }
         }
         GrytCanvas1->endEdit();
+        GrytCanvas1->update(); // a paused world gets no step to show it
     }
     GrytCanvas1->setAutoMove(oldAutoMove);
-    if (!error.isEmpty())
+    if (undecodable) // the decoder's reason under our own words, as for other files
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot read the picture."),
+                              fileProblem(path, error));
+    else if (!error.isEmpty())
         platform::showMessage(this, kCaption, error, QDir::toNativeSeparators(path));
 }
 

@@ -1,8 +1,10 @@
 #include "app/WorldMenu.h"
 #include "app/FileDialog.h"
+#include "app/ToolWindows.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureFile.h"
+#include <QActionGroup>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -10,7 +12,7 @@
 
 namespace {
 
-const QStringList kPictureFilter = {QStringLiteral("Pictures (*.png)")};
+const QStringList kPictureFilter = {QStringLiteral("Pictures (*.png *.bmp *.jpg *.jpeg)")};
 
 // A picture's file name without an extension gets ".png"; dots in folder names do not count.
 QString withPictureExtension(const QString& path) {
@@ -41,6 +43,21 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
     RemoveGrains1 =
         World1->addAction(QStringLiteral("Remove &grains"), this, &WorldMenu::RemoveGrains1Click);
     World1->addSeparator();
+    Speed1 = World1->addMenu(QStringLiteral("Spee&d"));
+    auto* speedGroup = new QActionGroup(this);
+    const char* speedNames[4] = {"&Fastest", "F&ast", "&Normal", "&Slow"};
+    const Qt::Key speedKeys[4] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (int i = 0; i < 4; ++i) {
+        speedItems[i] = Speed1->addAction(QString::fromLatin1(speedNames[i]), this,
+                                          [this, i] { SpeedClick(i); });
+        speedItems[i]->setCheckable(true);
+        speedItems[i]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | speedKeys[i]));
+        speedGroup->addAction(speedItems[i]);
+    }
+    // No item fits an interval typed in the settings window: the group may have none checked.
+    speedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    connect(Speed1, &QMenu::aboutToShow, this, &WorldMenu::updateSpeedItems);
+    World1->addSeparator();
     SavePicture1 =
         World1->addAction(QStringLiteral("Sa&ve picture..."), this, &WorldMenu::SavePicture1Click);
     updateHistoryItems();
@@ -49,6 +66,17 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
 void WorldMenu::updateHistoryItems() {
     Undo1->setEnabled(canvas->canUndo());
     Redo1->setEnabled(canvas->canRedo());
+}
+
+void WorldMenu::updateSpeedItems() {
+    for (int i = 0; i < 4; ++i)
+        speedItems[i]->setChecked(canvas->getSpeed() == kSpeeds[i]);
+}
+
+void WorldMenu::SpeedClick(int item) {
+    canvas->setSpeed(kSpeeds[item]);
+    updateSpeedItems();
+    toolWindows::refreshAll(); // the settings window's Speed field shows the new interval
 }
 
 void WorldMenu::Pause1Click(bool on) {
@@ -86,6 +114,7 @@ void WorldMenu::RemoveGrains1Click() {
 QFileDialog* WorldMenu::pictureDialog() {
     if (!PictureDialog)
         PictureDialog = makeFileDialog(window, QFileDialog::AcceptSave, kPictureFilter);
+    PictureDialog->setWindowTitle(QStringLiteral("Save picture"));
     return PictureDialog;
 }
 
@@ -94,9 +123,11 @@ void WorldMenu::SavePicture1Click() {
     dialog->setDirectory(startFolder());
     if (dialog->exec() != QDialog::Accepted) return;
     const QString path = withPictureExtension(dialog->selectedFiles().value(0));
+    // A name must not promise another format than its bytes hold.
+    const QByteArray format = pictureFormatFor(path);
+    QString reason = QStringLiteral("Pictures are saved as .png, .bmp, .jpg or .jpeg.");
     // The picture as it is now: steps may have run while the dialog was open.
-    QString reason;
-    if (!writePngFile(path, canvas->picture(), reason))
+    if (format.isEmpty() || !writePictureFile(path, canvas->picture(), format, reason))
         platform::showMessage(window, QStringLiteral("Gryt"), QStringLiteral("Cannot save"),
                               QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
 }

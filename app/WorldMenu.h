@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -17,7 +18,8 @@ class TGrytCanvas;
 /// updateHistoryItems from the canvas's OnHistoryChange and rebuilds its caption on
 /// pausedChanged. Save picture's dialog is the window's, made at its first use, and opens in
 /// the folder that startFolder gives at that moment; a failed save is told in a message box.
-/// Further commands on the world are added to World1.
+/// Further commands on the world are added to World1. A Speed item sets the world's move
+/// interval as the settings window's Speed field does, and the tool windows follow.
 class WorldMenu : public QObject {
     Q_OBJECT
   public:
@@ -25,6 +27,8 @@ class WorldMenu : public QObject {
 
     /// Enables Undo and Redo exactly when there is something to take back or re-apply.
     void updateHistoryItems();
+    /// Checks the Speed item of the world's interval, or none; the menu does so as it opens.
+    void updateSpeedItems();
 
     QMenu* World1 = nullptr;
     QAction* Pause1 = nullptr;
@@ -34,6 +38,12 @@ class WorldMenu : public QObject {
     QAction* ClearWorld1 = nullptr;
     QAction* RemoveGrains1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    /// Speed: radio items for the move intervals of kSpeeds, checked when the world's
+    /// interval is one of them (none for any other interval).
+    QMenu* Speed1 = nullptr;
+    QAction* speedItems[4] = {};
+    /// Fastest, Fast, Normal and Slow, in milliseconds between steps.
+    static constexpr uint32_t kSpeeds[4] = {0, 5, 20, 100};
     QFileDialog* PictureDialog = nullptr; // null until Save picture is first used
 
   signals:
@@ -48,6 +58,7 @@ class WorldMenu : public QObject {
     void ClearWorld1Click();
     void RemoveGrains1Click();
     void SavePicture1Click();
+    void SpeedClick(int item);
 
   private:
     QFileDialog* pictureDialog();

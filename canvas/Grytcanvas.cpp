@@ -167,7 +167,7 @@ void TGrytCanvas::setForeColor(int slot, TColor color, bool update) {
         for (int k = 0; k < 16; ++k)
             writeEntry(slot + 16 * k, color);
     colorsDirty = true;
-    if (update) ColorChanged();
+    if (update || paused) ColorChanged(); // a paused world has no next step to show it
 }
 
 TColor TGrytCanvas::getForeColor(int slot) const {
@@ -179,7 +179,7 @@ void TGrytCanvas::setBackgroundColor(int slot, TColor color, bool update) {
     if (slot < 0 || slot > 15) return;
     writeEntry(slot * 16, color);
     colorsDirty = true;
-    if (update) ColorChanged();
+    if (update || paused) ColorChanged(); // a paused world has no next step to show it
 }
 
 TColor TGrytCanvas::getBackgroundColor(int slot) const {
@@ -191,7 +191,7 @@ void TGrytCanvas::setPaletteColor(int index, TColor color, bool update) {
     if (index < 0 || index > 255) return;
     writeEntry(index, color);
     colorsDirty = true;
-    if (update) ColorChanged();
+    if (update || paused) ColorChanged(); // a paused world has no next step to show it
 }
 
 TColor TGrytCanvas::getPaletteColor(int index) const {

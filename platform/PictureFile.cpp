@@ -7,7 +7,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-QImage readPictureFile(const QString& path, QString& error) {
+QImage readPictureFile(const QString& path, QString& error, bool* undecodable) {
+    if (undecodable) *undecodable = false;
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!readRegularFile(QFile::encodeName(path).toStdString(), maxPictureFileSize, bytes,
@@ -28,17 +29,35 @@ QImage readPictureFile(const QString& path, QString& error) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, bmp ? QByteArray("bmp") : QByteArray());
     QImage picture = reader.read();
-    if (picture.isNull()) error = reader.errorString();
+    if (picture.isNull()) {
+        error = reader.errorString();
+        if (undecodable) *undecodable = true;
+    }
     return picture;
 }
 
 bool writePngFile(const QString& path, const QImage& picture, QString& reason) {
+    return writePictureFile(path, picture, "png", reason);
+}
+
+QByteArray pictureFormatFor(const QString& path) {
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) return "png";
+    const QString extension = name.mid(dot + 1).toLower();
+    if (extension == u"png" || extension == u"bmp") return extension.toLatin1();
+    if (extension == u"jpg" || extension == u"jpeg") return "jpg";
+    return {};
+}
+
+bool writePictureFile(const QString& path, const QImage& picture, const QByteArray& format,
+                      QString& reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
         return false;
     }
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&file, format);
     if (!writer.write(picture)) {
         // A failing disk makes the encoder fail too; the file then knows the better reason.
         reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();

@@ -1,5 +1,6 @@
 #include "tools/Grytset.h"
 
+#include "app/FramePlacer.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/KeyCodes.h"
@@ -12,7 +13,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
+#include <algorithm>
+#include <climits>
 
 TfrmGrytSetting* frmGrytSetting = nullptr;
 
@@ -64,6 +68,9 @@ TfrmGrytSetting::TfrmGrytSetting(QWidget* parent) : QWidget(parent) {
         auto* item = new QListWidgetItem(QString::fromLatin1(name), ListBox1);
         item->setSizeHint(QSize(0, 15));
     }
+    // The list's frame comes on top of its rows: it grows by the frame so that all seven
+    // behaviours show without a scroll bar.
+    ListBox1->resize(ListBox1->width(), ListBox1->count() * 15 + 2 * ListBox1->frameWidth());
 
     btnUser1 = new QPushButton(QStringLiteral("Customize user gryt1"), this);
     btnUser1->setGeometry(12, 240, 165, 21);
@@ -161,7 +168,20 @@ void TfrmGrytSetting::openEditor(int table, QPushButton* button, const QString& 
     frmMoveSetting->setWindowTitle(button->text());
     frmMoveSetting->btnCopyFrom->setText(otherTable);
     frmMoveSetting->refreshView();
-    frmMoveSetting->show();
+    if (!frmMoveSetting->isVisible()) {
+        // Beside this window, on the side where it fits, and wholly on the screen.
+        const QRect kinds = frameGeometry();
+        const QScreen* s = screen();
+        const QRect area = s ? s->availableGeometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+        FramePlacer::of(frmMoveSetting)->placeAndShow(this, [kinds, area](const QSize& outer) {
+            int x = kinds.right() + 1;
+            if (x + outer.width() > area.right() + 1) x = kinds.left() - outer.width();
+            x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+            const int y = std::clamp(kinds.top(), area.top(),
+                                     std::max(area.top(), area.bottom() + 1 - outer.height()));
+            return QPoint(x, y);
+        });
+    }
     frmMoveSetting->raise();
     frmMoveSetting->activateWindow();
 }

@@ -1,6 +1,7 @@
 // The File menu: New, Open, the bitmap commands, Save, Save as, the exits, and Copy.
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/BmpBytes.h"
@@ -437,4 +438,20 @@ TEST_F(AutoSaveTest, ATypedPathsCompletionListClosesWithTheDialog) {
     completer->complete();
     EXPECT_TRUE(waitUntil([&] { return !completer->popup()->isVisible(); }));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(BitmapTest, APausedWorldShowsALoadedPictureAndANewNameAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->worldMenu->Pause1->trigger();
+    writeBitmap(file("dot.bmp"), 8, 8, rgbOf(canvas()->getBackgroundColor(2)));
+    QTest::qWait(50);
+    const int paints = canvas()->getPaintCount();
+    ASSERT_TRUE(withModal(chooseFile(file("dot.bmp")), [] { Form1->N13->trigger(); }));
+    EXPECT_EQ(Form1->OpenDialog1->windowTitle(), "Load picture to background");
+    EXPECT_TRUE(waitUntil([&] { return canvas()->getPaintCount() > paints; }));
+
+    ASSERT_TRUE(withModal(chooseFile(file("named")), [] { Form1->Save1->trigger(); }));
+    EXPECT_EQ(Form1->windowTitle(), "Gryt Paused named.gryt");
+    ASSERT_TRUE(withModal(cancelDialog, [] { Form1->Open1->trigger(); }));
+    EXPECT_NE(Form1->OpenDialog1->windowTitle(), "Load picture to background");
 }

@@ -59,10 +59,8 @@ TEST_F(MessageDetailTest, ABitmapThatCannotBeRead) {
     writeText(file("junk.bmp"), "this is not a picture");
     start();
     ASSERT_TRUE(withModal(chooseFile(file("junk.bmp")), [] { Form1->N12->trigger(); }));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, "Gryt");
-    EXPECT_FALSE(messages[0].second.isEmpty()); // the reader's own reason
-    EXPECT_EQ(messageDetails[0], QDir::toNativeSeparators(file("junk.bmp")));
+    // Our own words, then the file and the decoder's reason, as for every other file.
+    expectMessage("Cannot read the picture.", file("junk.bmp"), "");
 }
 
 TEST_F(MessageDetailTest, AHelpPageThatNoProgramCanShow) {

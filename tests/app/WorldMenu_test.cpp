@@ -7,9 +7,12 @@
 #include "core/Random.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/cli/CliProcess.h"
+#include "tools/Setting.h"
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -313,6 +316,77 @@ TEST_F(WorldMenuTest, SavePictureSaysWhyItCannotSave) {
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
     EXPECT_TRUE(messageDetails.value(0).startsWith("/proc/shot.png: "))
         << messageDetails.value(0).toStdString();
+}
+
+TEST_F(WorldMenuTest, SavePictureWritesTheFormatItsNameAsksForAndRefusesOthers) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->worldMenu->Pause1->trigger();
+    const QImage shown = canvas()->picture();
+    const struct {
+        const char* name;
+        const char* written; // the file the picture lands in; null: refused
+        const char* format;  // what its bytes are
+    } cases[] = {
+        {"a.png", "a.png", "png"},    {"b.BMP", "b.BMP", "bmp"}, {"c.jpg", "c.jpg", "jpeg"},
+        {"d.jpeg", "d.jpeg", "jpeg"}, {"e", "e.png", "png"},     {"f.gif", nullptr, nullptr},
+        {"g.txt", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        messageDetails.clear();
+        ASSERT_TRUE(
+            withModal(chooseFile(file(c.name)), [] { Form1->worldMenu->SavePicture1->trigger(); }));
+        if (!c.written) {
+            EXPECT_FALSE(QFile::exists(file(c.name)));
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
+            EXPECT_TRUE(messageDetails.value(0).contains(".png, .bmp, .jpg or .jpeg"));
+            continue;
+        }
+        EXPECT_TRUE(messages.empty());
+        QImageReader reader(file(c.written));
+        EXPECT_EQ(reader.format(), QByteArray(c.format));
+        const QImage saved = reader.read();
+        ASSERT_EQ(saved.size(), shown.size());
+        // Lossless formats hold exactly the picture shown.
+        if (QByteArray(c.format) != "jpeg")
+            EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+    }
+    EXPECT_EQ(Form1->worldMenu->PictureDialog->windowTitle(), "Save picture");
+}
+
+TEST_F(WorldMenuTest, SpeedItemsSetTheIntervalAsTheSettingsFieldDoesAndFollowIt) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    WorldMenu* menu = Form1->worldMenu;
+    const auto checked = [menu] {
+        emit menu->Speed1->aboutToShow(); // as when the menu opens
+        int index = -1;
+        for (int i = 0; i < 4; ++i)
+            if (menu->speedItems[i]->isChecked()) index = index == -1 ? i : -2;
+        return index;
+    };
+    const Qt::Key keys[4] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    const uint32_t intervals[4] = {0, 5, 20, 100};
+    for (int i = 3; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        key(keys[i], Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(canvas()->getSpeed(), intervals[i]);
+        EXPECT_EQ(frmSetting->Edit1->text(), QString::number(intervals[i]));
+        EXPECT_EQ(checked(), i);
+    }
+    // An interval typed in the settings window: no item fits it.
+    frmSetting->Edit1->setText("37");
+    ASSERT_EQ(canvas()->getSpeed(), 37u);
+    EXPECT_EQ(checked(), -1);
+    canvas()->setSpeed(20);
+    EXPECT_EQ(checked(), 2);
+    // Chosen from the menu, the item is the one shown.
+    menu->speedItems[0]->trigger();
+    EXPECT_EQ(canvas()->getSpeed(), 0u);
+    EXPECT_EQ(checked(), 0);
 }
 
 TEST_F(WorldMenuTest, CtrlWheelZoomsAboutTheCellUnderThePointer) {

@@ -110,4 +110,19 @@ TEST(CanvasColours, ChangesWithoutUpdateWaitForTheNextStep) {
     EXPECT_EQ(wallPixel(), qRgb(0, 0xFF, 0));
 }
 
+// A paused world gets no step, so a change made while it stands still shows at once.
+TEST(CanvasColours, APausedWorldShowsChangesWithoutUpdateAtOnce) {
+    auto canvas = makeCanvas(64, 48, 1, true);
+    const auto wallPixel = [&] { return canvas->picture().pixel(0, 0); };
+    canvas->setPaused(true);
+    const int paints = canvas->getPaintCount();
+    canvas->setForeColor(1, 0x0000FF, false);
+    EXPECT_EQ(wallPixel(), qRgb(0xFF, 0, 0));
+    EXPECT_TRUE(pumpUntil([&] { return canvas->getPaintCount() > paints; }));
+    canvas->setBackgroundColor(1, 0x00FF00, false);
+    canvas->setPaletteColor(17, 0x00FF00, false);
+    EXPECT_EQ(canvas->GetPalette()->at(16), qRgb(0, 0xFF, 0));
+    EXPECT_EQ(canvas->GetPalette()->at(17), qRgb(0, 0xFF, 0));
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -167,6 +169,39 @@ TEST_F(GrytSettingTest, CustomizeButtonsOpenTheEditorOnTheirTable) {
         EXPECT_EQ(frmMoveSetting->windowTitle(), c.caption);
         EXPECT_EQ(frmMoveSetting->btnCopyFrom->text(), c.copyFrom);
         EXPECT_EQ(frmMoveSetting->slotButtons[9]->text(), c.slot9);
+        frmMoveSetting->hide();
+    }
+}
+
+TEST_F(GrytSettingTest, TheBehaviourListShowsAllSevenWithoutAScrollBar) {
+    QListWidget* list = frmGrytSetting->ListBox1;
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(i)))) << i;
+}
+
+TEST_F(GrytSettingTest, TheRuleEditorOpensBesideThisWindowAndOnTheScreen) {
+    const QRect area = frmGrytSetting->screen()->availableGeometry();
+    const struct {
+        const char* where;
+        int x;
+    } cases[] = {{"room on the right", 100}, {"at the screen's right edge", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const int x = c.x >= 0 ? c.x : area.right() + 1 - frmGrytSetting->frameGeometry().width();
+        frmGrytSetting->move(x, 200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frmGrytSetting->pos() == QPoint(x, 200); }));
+        QTest::mouseClick(frmGrytSetting->btnUser1, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMoveSetting));
+        QTest::qWait(50); // any late correction of the place
+        const QRect kinds = frmGrytSetting->frameGeometry(),
+                    editor = frmMoveSetting->frameGeometry();
+        EXPECT_TRUE(area.contains(editor)) << editor.x() << "," << editor.y();
+        EXPECT_FALSE(editor.intersects(kinds));
+        EXPECT_EQ(editor.top(), kinds.top());
+        EXPECT_EQ(c.x >= 0 ? editor.left() : editor.right() + 1,
+                  c.x >= 0 ? kinds.right() + 1 : kinds.left());
         frmMoveSetting->hide();
     }
 }
