@@ -1,8 +1,8 @@
 #include "tools/Unit4.h"
 
-#include "app/NumberText.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
+#include "platform/NumberText.h"
 #include "tools/ToolSupport.h"
 
 #include <QApplication>
