@@ -25,9 +25,10 @@ run: deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 	@bash scripts/run.sh $(BUILD)
 
+# Warnings are errors here, so that CI (which runs `make test`) lets none in.
 test:
 	@bash scripts/deps.sh test
-	$(MAKE) build
+	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DGRYT_WERROR=ON"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench:

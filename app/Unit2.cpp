@@ -1,7 +1,7 @@
 #include "app/Unit2.h"
-#include "app/NumberText.h"
 #include "app/Unit1.h"
 #include "core/Grytadmin.h"
+#include "platform/NumberText.h"
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only when missing.
 #   deps.sh           building and running the programs
-#   deps.sh test      also the tests and benchmarks, and the checkers the install tests use
+#   deps.sh test      also the tests and benchmarks, the checkers the install tests use, and
+#                     clang-format for the format check
 #   deps.sh package   also what building the Debian package needs
 set -euo pipefail
 mode=${1:-run}
@@ -11,7 +12,7 @@ case "$mode" in
 run) ;;
 # Tests run on Qt's offscreen platform, so no X server is needed for them.
 test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev
-                 desktop-file-utils appstream libxml2-utils man-db dpkg-dev file) ;;
+                 desktop-file-utils appstream libxml2-utils man-db dpkg-dev file clang-format) ;;
 package) packages+=(dpkg-dev file) ;;
 *) echo "deps.sh: unknown mode $mode (run, test or package)" >&2; exit 2 ;;
 esac

@@ -3,12 +3,12 @@
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/KeyCodes.h"
+#include "tools/ColorMarker.h"
 #include "tools/ToolSupport.h"
 
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,84 +16,9 @@
 TfrmColor* frmColor = nullptr;
 
 namespace {
-constexpr int kCell = 24;
+constexpr int kCell = TColorGrid::kCell;
 constexpr int kGrid = 16 * kCell; // 384
 } // namespace
-
-/// Draws the drag marker over everything in the window; lets every mouse event through.
-class TColorMarker : public QWidget {
-  public:
-    explicit TColorMarker(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-    void showAt(int x, int y, const QColor& color) {
-        const QRect old = area();
-        centre = QPoint(x, y);
-        fill = color;
-        shown = true;
-        update(old);
-        update(area());
-    }
-    void wipe() {
-        if (shown) {
-            shown = false;
-            update(area());
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!shown) return;
-        QPainter painter(this);
-        tools::drawRectangle(painter, centre.x() - 8, centre.y() - 8, centre.x() + 8,
-                             centre.y() + 8, Qt::white, fill);
-    }
-
-  private:
-    QRect area() const { return QRect(centre.x() - 8, centre.y() - 8, 16, 16); }
-
-    QPoint centre;
-    QColor fill;
-    bool shown = false;
-};
-
-// ---------------------------------------------------------------------------------------------
-// TColorGrid
-
-TColorGrid::TColorGrid(QWidget* parent)
-    : QWidget(parent), picture(kGrid, kGrid, QImage::Format_RGB32) {
-    picture.fill(Qt::white);
-}
-
-void TColorGrid::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture);
-}
-
-void TColorGrid::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit pressed(event->button(), p.x(), p.y());
-}
-
-// While a button is held Qt keeps sending moves and the release here, also from outside.
-void TColorGrid::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit moved(p.x(), p.y());
-}
-
-void TColorGrid::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit released(event->button(), p.x(), p.y());
-}
-
-void TColorGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
-    emit doubleClicked();
-}
-
-// ---------------------------------------------------------------------------------------------
-// TfrmColor
 
 TfrmColor::TfrmColor(QWidget* parent) : QWidget(parent) {
     tools::setUpToolWindow(this, QStringLiteral("Precise color setting"), 384, 432);

@@ -1,35 +1,10 @@
 #pragma once
-#include <QImage>
+#include "tools/ColorGrid.h"
 #include <QWidget>
 
 class QColorDialog;
 class QPushButton;
 class TColorMarker;
-
-/// The 16 x 16 palette grid of the precise colour window. Presses, moves, releases and double
-/// clicks go to its window; the drag marker is drawn over the grid, never into its bitmap.
-class TColorGrid : public QWidget {
-    Q_OBJECT
-  public:
-    explicit TColorGrid(QWidget* parent = nullptr);
-    QImage& bitmap() { return picture; }
-
-  signals:
-    void pressed(Qt::MouseButton button, int x, int y);
-    void moved(int x, int y);
-    void released(Qt::MouseButton button, int x, int y);
-    void doubleClicked();
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-  private:
-    QImage picture;
-};
 
 /// The precise colour window "Precise color setting": all 256 palette entries, each one
 /// settable by dragging a colour onto it or through the colour chooser.

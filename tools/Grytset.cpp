@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -19,24 +18,6 @@
 #include <climits>
 
 TfrmGrytSetting* frmGrytSetting = nullptr;
-
-// ---------------------------------------------------------------------------------------------
-// TColorShape
-
-TColorShape::TColorShape(QWidget* parent) : QWidget(parent) {}
-
-void TColorShape::setBrushColor(const QColor& color) {
-    fill = color;
-    update();
-}
-
-void TColorShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    tools::drawRectangle(painter, 0, 0, width(), height(), Qt::black, fill);
-}
-
-// ---------------------------------------------------------------------------------------------
-// TfrmGrytSetting
 
 TfrmGrytSetting::TfrmGrytSetting(QWidget* parent) : QWidget(parent) {
     tools::setUpToolWindow(this, QStringLiteral("Setting gryt"), 194, 336);

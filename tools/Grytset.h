@@ -1,25 +1,11 @@
 #pragma once
+#include "tools/ColorShape.h"
 #include <QWidget>
 
 class QColorDialog;
 class QListWidget;
 class QPushButton;
 class QTabBar;
-
-/// A small filled rectangle with a black outline, showing one colour.
-class TColorShape : public QWidget {
-    Q_OBJECT
-  public:
-    explicit TColorShape(QWidget* parent = nullptr);
-    void setBrushColor(const QColor& color);
-    QColor brushColor() const { return fill; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QColor fill = Qt::white;
-};
 
 /// The grain kind window "Setting gryt": colours and behaviour of the two grain kinds.
 class TfrmGrytSetting : public QWidget {

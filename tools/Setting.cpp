@@ -1,9 +1,9 @@
 #include "tools/Setting.h"
 
-#include "app/NumberText.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/KeyCodes.h"
+#include "platform/NumberText.h"
 #include "tools/ToolSupport.h"
 
 #include <QCheckBox>

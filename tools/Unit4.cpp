@@ -1,8 +1,8 @@
 #include "tools/Unit4.h"
 
-#include "app/NumberText.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
+#include "platform/NumberText.h"
 #include "tools/ToolSupport.h"
 
 #include <QApplication>
@@ -21,36 +21,9 @@
 TfrmTool* frmTool = nullptr;
 
 namespace {
-constexpr int kCell = 32;
+constexpr int kCell = TToolPicker::kCell;
 const QColor kGray(0x80, 0x80, 0x80);
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// TToolPicker
-
-TToolPicker::TToolPicker(QWidget* parent)
-    : QWidget(parent), picture(4 * kCell, 4 * kCell, QImage::Format_RGB32) {
-    picture.fill(Qt::white);
-}
-
-void TToolPicker::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture);
-}
-
-void TToolPicker::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit pressed(event->button(), p.x(), p.y());
-}
-
-void TToolPicker::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click is a press as well, then the double click itself.
-    mousePressEvent(event);
-    emit doubleClicked();
-}
-
-// ---------------------------------------------------------------------------------------------
-// TfrmTool
 
 TfrmTool::TfrmTool(QWidget* parent) : QWidget(parent) {
     tools::setUpToolWindow(this, QStringLiteral("Drawing"), 128, 261);

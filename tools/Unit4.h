@@ -1,5 +1,5 @@
 #pragma once
-#include <QImage>
+#include "tools/ToolPicker.h"
 #include <QWidget>
 
 class QButtonGroup;
@@ -14,28 +14,6 @@ class QToolButton;
 /// window accepts it over its own client area and ignores the drop; the drag's source() is
 /// the drawing tool window itself.
 inline constexpr char kToolWindowDragMime[] = "application/x-gryt-tool-window";
-
-/// The 4 x 4 colour picker of the drawing tool: paints the window's picker bitmap and hands
-/// presses and double clicks to its window.
-class TToolPicker : public QWidget {
-    Q_OBJECT
-  public:
-    explicit TToolPicker(QWidget* parent = nullptr);
-    /// The picker bitmap, 128 x 128, drawn by TfrmTool::refreshView.
-    QImage& bitmap() { return picture; }
-
-  signals:
-    void pressed(Qt::MouseButton button, int x, int y);
-    void doubleClicked();
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-  private:
-    QImage picture;
-};
 
 /// The drawing tool window "Drawing": chooses what a pointer stroke on the canvas paints
 /// (walls, background or grains), with which colour slot, and the pen and eraser widths.

@@ -3,9 +3,9 @@
 #include "app/Unit2.h"
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/support/BmpBytes.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/ProgramTest.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +38,7 @@ QRgb rgbOf(TColor c) {
 
 } // namespace
 
-using AutoSaveTest = AppTest;
+using AutoSaveTest = ProgramTest;
 
 TEST_F(AutoSaveTest, NewSavesTheWorldBeforeTheDialogEvenWhenCancelled) {
     start();
@@ -130,7 +130,7 @@ TEST_F(AutoSaveTest, OpenShowsTheFilterTheLastCommandLeft) {
     EXPECT_EQ(shown, "Gryt file (*.gryt)");
 }
 
-using SaveTest = AppTest;
+using SaveTest = ProgramTest;
 
 TEST_F(SaveTest, SaveAsAddsTheExtensionOnlyToANameWithoutAnyDot) {
     ASSERT_TRUE(QDir(programDir()).mkdir("a.b"));
@@ -243,14 +243,14 @@ TEST_F(SaveTest, CopyOfABigWorldAtAHighZoomTakesTheLargestZoomThatFits) {
 }
 
 // The main window is not shown in these tests, so no step changes a cell behind their back.
-using BitmapTest = AppTest;
+using BitmapTest = ProgramTest;
 
 TEST_F(BitmapTest, OnePixelToTheBackgroundChangesOnlyTheFirstCellsBackground) {
     start();
     writeBitmap(file("dot.bmp"), 1, 1, rgbOf(canvas()->getBackgroundColor(1)));
-    const auto before = cellBytes(canvas());
+    const auto before = cellBytes(canvas()->world());
     ASSERT_TRUE(withModal(chooseFile(file("dot.bmp")), [] { Form1->N13->trigger(); }));
-    const auto after = cellBytes(canvas());
+    const auto after = cellBytes(canvas()->world());
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after[0], (before[0] & 0x0F) | 0x10);
     size_t changed = 0;
@@ -265,9 +265,9 @@ TEST_F(BitmapTest, ABitmapLargerThanTheWorldIsCutAtItsEdges) {
     start();
     canvas()->setBackgroundColor(5, 0x123456, false); // a colour no other slot has
     writeBitmap(file("big.bmp"), 250, 270, rgbOf(0x123456));
-    const auto before = cellBytes(canvas());
+    const auto before = cellBytes(canvas()->world());
     ASSERT_TRUE(withModal(chooseFile(file("big.bmp")), [] { Form1->N13->trigger(); }));
-    const auto after = cellBytes(canvas());
+    const auto after = cellBytes(canvas()->world());
     ASSERT_EQ(after.size(), 240u * 260u);
     for (size_t i = 0; i < after.size(); ++i) {
         ASSERT_EQ(after[i], (before[i] & 0x0F) | 0x50) << "cell " << i;
@@ -321,12 +321,12 @@ TEST_F(BitmapTest, AnUnreadableBitmapIsReportedAndSteppingResumesAsBefore) {
         messages.clear();
         start();
         Form1->setUseThread(thread);
-        const auto before = cellBytes(canvas());
+        const auto before = cellBytes(canvas()->world());
         ASSERT_TRUE(withModal(chooseFile(file("junk.bmp")), [] { Form1->N12->trigger(); }));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].first, "Gryt");
         EXPECT_FALSE(messages[0].second.isEmpty());
-        EXPECT_EQ(cellBytes(canvas()), before);
+        EXPECT_EQ(cellBytes(canvas()->world()), before);
         EXPECT_EQ(canvas()->getAutoMove(), thread);
         EXPECT_NE(Form1->isIdleStepping(), thread);
         quit();
@@ -341,8 +341,8 @@ TEST_F(BitmapTest, LoadingWhileTheThreadStepsRestoresTheThread) {
     ASSERT_TRUE(withModal(chooseFile(file("dot.bmp")), [] { Form1->N13->trigger(); }));
     EXPECT_EQ(canvas()->getPixel(7, 7, DrawBackground), 0x20);
     EXPECT_TRUE(canvas()->getAutoMove());
-    const auto before = cellBytes(canvas());
-    EXPECT_TRUE(waitUntil([&] { return cellBytes(canvas()) != before; }));
+    const auto before = cellBytes(canvas()->world());
+    EXPECT_TRUE(waitUntil([&] { return cellBytes(canvas()->world()) != before; }));
 }
 
 // Files whose headers promise pixels that are not there: Qt's reader would hand out
@@ -374,9 +374,9 @@ TEST_F(BitmapTest, ADamagedBitmapIsReportedAndChangesNoCell) {
         SCOPED_TRACE(c.name);
         messages.clear();
         writeFileBytes(file("bad.bmp").toStdString(), c.bytes);
-        const auto before = cellBytes(canvas());
+        const auto before = cellBytes(canvas()->world());
         ASSERT_TRUE(withModal(chooseFile(file("bad.bmp")), [] { Form1->N12->trigger(); }));
-        EXPECT_EQ(cellBytes(canvas()), before);
+        EXPECT_EQ(cellBytes(canvas()->world()), before);
         EXPECT_EQ(messages.size(), 1u);
         for (const auto& [caption, text] : messages) {
             EXPECT_EQ(caption, "Gryt");
@@ -388,11 +388,11 @@ TEST_F(BitmapTest, ADamagedBitmapIsReportedAndChangesNoCell) {
 TEST_F(BitmapTest, ABitmapThatIsAPipeIsReportedWithoutWaiting) {
     start();
     const Fifo fifo(file("pipe.bmp").toStdString());
-    const auto before = cellBytes(canvas());
+    const auto before = cellBytes(canvas()->world());
     EXPECT_TRUE(fifo.runsWithoutBlocking([&] {
         ASSERT_TRUE(withModal(chooseFile(file("pipe.bmp")), [] { Form1->N12->trigger(); }));
     })) << "loading waited on the pipe";
-    EXPECT_EQ(cellBytes(canvas()), before);
+    EXPECT_EQ(cellBytes(canvas()->world()), before);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("not a regular file")));
     EXPECT_FALSE(canvas()->getAutoMove());

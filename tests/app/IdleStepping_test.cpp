@@ -1,13 +1,13 @@
 // The main window's idle driver sleeps while the speed interval holds the next step back.
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/ProgramTest.h"
 #include <QTest>
 
 namespace {
 
-using IdleSteppingTest = AppTest;
+using IdleSteppingTest = ProgramTest;
 
 TEST_F(IdleSteppingTest, ANewSpeedWakesTheSleepingDriverAtOnce) {
     FakeClock clock(1000);

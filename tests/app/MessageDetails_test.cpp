@@ -1,7 +1,7 @@
 // Every message keeps its main text and caption and names the file and the reason under it.
 #include "app/Unit1.h"
 #include "platform/OpenDocument.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -14,7 +14,7 @@ void writeText(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-class MessageDetailTest : public AppTest {
+class MessageDetailTest : public ProgramTest {
   protected:
     // The one message shown: its main text, and its detail split into file and reason.
     void expectMessage(const QString& text, const QString& path, const QString& reason) {

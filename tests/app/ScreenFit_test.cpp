@@ -1,7 +1,7 @@
 // ScreenFit on its own, with two screens of different sizes side by side: a fixed window takes
 // the limit of the screen it is moved to, a sizeable one is left as the user sized it.
 #include "app/ScreenFit.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The desktop's usual keys on the existing commands.
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-using ShortcutTest = AppTest;
+using ShortcutTest = ProgramTest;
 
 TEST_F(ShortcutTest, EachKeyTriggersItsCommandAndShowsInTheMenu) {
     const struct {

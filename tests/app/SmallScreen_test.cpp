@@ -2,7 +2,7 @@
 // available area and the canvas scrolls in it, never resized, so the world is never replaced.
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr QSize kScreen(640, 480);
 
-using SmallScreenTest = AppTest;
+using SmallScreenTest = ProgramTest;
 
 // Along each side, the window either shows the whole world or fills the screen, frame included.
 bool fitsTheScreen(QSize world) {

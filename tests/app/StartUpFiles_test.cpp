@@ -1,10 +1,10 @@
 // Start-up with world files that cannot be read: the program goes on as for a missing file.
 #include "app/Unit1.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/ProgramTest.h"
 #include <QFileInfo>
 
-using StartUpFilesTest = AppTest;
+using StartUpFilesTest = ProgramTest;
 
 // A pipe would block a plain open until someone writes to it: the window would never show.
 TEST_F(StartUpFilesTest, APipeIsRefusedLikeAnUnreadableFile) {

@@ -3,7 +3,7 @@
 // program is missing.
 #include "app/FramePlacer.h"
 #include "app/Unit1.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include "tools/Grytset.h"
 #include "tools/Setting.h"
 #include "tools/Unit4.h"
@@ -135,7 +135,7 @@ std::optional<QRect> settledFrame(const QWidget* window) {
     return std::nullopt;
 }
 
-using ToolPlacementX11 = AppTest;
+using ToolPlacementX11 = ProgramTest;
 
 TEST_F(ToolPlacementX11, FirstAndSecondOpeningsLandBesideTheMainWindowsFrame) {
     if (!skipReason.empty()) GTEST_SKIP() << skipReason;

@@ -4,8 +4,8 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/ProgramTest.h"
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -31,7 +31,7 @@ void writeText(const QString& path, const QString& text) {
 
 } // namespace
 
-using StartUpTest = AppTest;
+using StartUpTest = ProgramTest;
 
 TEST_F(StartUpTest, WithoutDefaultWorldMakesMediumWorldAndClosingKeepsItForTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(startShown());
@@ -211,7 +211,7 @@ TEST_F(StartUpTest, ExitWithoutSavingLeavesTheDefaultWorldAsItWas) {
     EXPECT_TRUE(fileExists(file("Gryt4.ini").toStdString()));
 }
 
-using DriverTest = AppTest;
+using DriverTest = ProgramTest;
 
 TEST_F(DriverTest, SwitchingTheSteppingModeLeavesExactlyOneDriverThatSteps) {
     ASSERT_NO_FATAL_FAILURE(startShown());
@@ -222,8 +222,8 @@ TEST_F(DriverTest, SwitchingTheSteppingModeLeavesExactlyOneDriverThatSteps) {
         EXPECT_EQ(Form1->useThread, thread);
         EXPECT_EQ(canvas()->getAutoMove(), thread);
         EXPECT_NE(Form1->isIdleStepping(), canvas()->getAutoMove());
-        const auto before = cellBytes(canvas());
-        EXPECT_TRUE(waitUntil([&] { return cellBytes(canvas()) != before; }))
+        const auto before = cellBytes(canvas()->world());
+        EXPECT_TRUE(waitUntil([&] { return cellBytes(canvas()->world()) != before; }))
             << "the world does not move";
     }
 }
@@ -253,7 +253,7 @@ TEST_F(DriverTest, TheTitleShowsTheRateAndTheFileName) {
     }
 }
 
-using WindowTest = AppTest;
+using WindowTest = ProgramTest;
 
 // Without zoom, a paint that finds the canvas resized would replace the world; nothing the
 // window goes through may resize it.

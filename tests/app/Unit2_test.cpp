@@ -2,7 +2,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +30,7 @@ bool runNew(int item, const QString& width, const QString& height) {
 
 } // namespace
 
-using NewDialogTest = AppTest;
+using NewDialogTest = ProgramTest;
 
 TEST_F(NewDialogTest, StartsWithMediumAndItsSizeInDisabledEdits) {
     start();

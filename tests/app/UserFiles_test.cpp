@@ -2,7 +2,7 @@
 #include "app/Unit1.h"
 #include "app/UserFiles.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -97,7 +97,7 @@ TEST(UserFiles, HelpBesideTheProgramElseInTheInstalledShareFolder) {
 }
 
 // The program's own folder (programDir()) and the user's folders are apart here.
-class UserFilesAppTest : public AppTest {
+class UserFilesAppTest : public ProgramTest {
   protected:
     QString configDir() const { return q(dir.path()) + "/home/config"; }
     QString dataDir() const { return q(dir.path()) + "/home/data"; }

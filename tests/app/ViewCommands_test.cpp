@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit3.h"
 #include "canvas/Grytcanvas.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include "tools/Color.h"
 #include "tools/Grytset.h"
 #include "tools/Setting.h"
@@ -36,7 +36,7 @@ bool scrollBarsShown() {
 
 } // namespace
 
-using ZoomTest = AppTest;
+using ZoomTest = ProgramTest;
 
 TEST_F(ZoomTest, ZoomingKeepsTheWindowAndRealSizeFitsItToTheWorldAgain) {
     ASSERT_NO_FATAL_FAILURE(startShown());
@@ -81,7 +81,7 @@ TEST_F(ZoomTest, NewWorldWhileZoomedReturnsToRealSize) {
     EXPECT_TRUE(waitUntil([this] { return shownClientSize() == QSize(112, 192); }));
 }
 
-using DragTest = AppTest;
+using DragTest = ProgramTest;
 
 TEST_F(DragTest, ADragIsWelcomeOnlyWhereTheCanvasDoesNotCoverTheClientArea) {
     ASSERT_NO_FATAL_FAILURE(startShown());
@@ -110,7 +110,7 @@ TEST_F(DragTest, ADragIsWelcomeOnlyWhereTheCanvasDoesNotCoverTheClientArea) {
     }
 }
 
-using HelpTest = AppTest;
+using HelpTest = ProgramTest;
 
 TEST_F(HelpTest, F1AndIndexOpenTheHelpIndexPage) {
     ASSERT_NO_FATAL_FAILURE(startShown());
@@ -137,7 +137,7 @@ TEST_F(HelpTest, AboutShowsModallyAndOkClosesIt) {
     EXPECT_FALSE(frmAbout->isVisible());
 }
 
-using ToolPlacementTest = AppTest;
+using ToolPlacementTest = ProgramTest;
 
 TEST_F(ToolPlacementTest, ToolWindowsArePlacedBesideTheMainWindow) {
     start();

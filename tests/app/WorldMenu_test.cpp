@@ -5,8 +5,8 @@
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "core/Random.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/support/ProgramTest.h"
 #include "tools/Setting.h"
 #include <QApplication>
 #include <QFile>
@@ -56,7 +56,7 @@ QByteArray fileBytes(const QString& path) {
 
 } // namespace
 
-class WorldMenuTest : public AppTest {
+class WorldMenuTest : public ProgramTest {
   protected:
     // The world as a world file holds it: cells, grains, hole cycle and all the rest.
     QByteArray worldBytes() {
@@ -229,7 +229,7 @@ TEST_F(WorldMenuTest, ClearWorldAndRemoveGrainsKeepWhatTheyShould) {
     const GrytAdmin& world = canvas()->world();
     const auto count = [&](auto pred) {
         int n = 0;
-        for (uint8_t c : cellBytes(canvas()))
+        for (uint8_t c : cellBytes(canvas()->world()))
             n += pred(c);
         return n;
     };

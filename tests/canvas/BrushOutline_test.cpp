@@ -81,12 +81,12 @@ TEST(BrushOutline, ShowsOverThePictureButNeverInTheCellsOrTheCopy) {
     auto canvas = makeCanvas(64, 48, 2, true);
     fillWorld(*canvas, 1); // grey walls: both outline colours stand out
     canvas->setPenWidth(5);
-    const std::vector<uint8_t> cells = cellsOf(*canvas);
+    const std::vector<uint8_t> cells = cellBytes(canvas->world());
     const QImage picture = canvas->picture();
 
     hover(*canvas, centreOf(20, 20, 2)); // cells 18..22: pixels 36..45
     ASSERT_EQ(canvas->outlineCells(), QRect(18, 18, 5, 5));
-    EXPECT_EQ(cellsOf(*canvas), cells);
+    EXPECT_EQ(cellBytes(canvas->world()), cells);
     EXPECT_EQ(canvas->picture(), picture);
     canvas->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
@@ -116,7 +116,7 @@ TEST(BrushOutline, AMoveRepaintsOnlyTheOldAndTheNewOutline) {
     QCoreApplication::processEvents();
     PaintSpy spy(canvas.get());
     hover(*canvas, centreOf(30, 20, 4));
-    ASSERT_TRUE(pumpUntil([&] { return !spy.painted.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !spy.painted.isEmpty(); }));
     QCoreApplication::processEvents();
 
     const QRect oldSquare(9 * 4, 9 * 4, 12, 12);

@@ -1,8 +1,9 @@
 #pragma once
 #include "canvas/Grytcanvas.h"
-#include "platform/MessageBox.h"
+#include "tests/support/CellBytes.h"
+#include "tests/support/MessageCatcher.h"
+#include "tests/support/QtTestSupport.h"
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -37,12 +38,6 @@ inline void fillWorld(TGrytCanvas& canvas, int byte) {
             canvas.setPixel(x, y, byte, DrawDirect);
 }
 
-inline std::vector<uint8_t> cellsOf(const TGrytCanvas& canvas) {
-    const uint8_t* c = canvas.world().getCells();
-    if (!c) return {};
-    return {c, c + static_cast<size_t>(canvas.getInnerWidth()) * canvas.getInnerHeight()};
-}
-
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                       Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
@@ -53,31 +48,5 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
 inline QImage shownImage(QWidget* w) {
     return w->screen()->grabWindow(w->winId()).toImage();
 }
-
-/// Runs the event loop until done() or the time is up; true when done() became true.
-template <typename F> bool pumpUntil(F done, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-/// Collects message boxes instead of showing them.
-class MessageCatcher {
-  public:
-    MessageCatcher() {
-        platform::setMessageHookForTests(
-            [this](const QString& c, const QString& t, const QString& d) {
-                messages.push_back({c, t});
-                details.push_back(d);
-            });
-    }
-    ~MessageCatcher() { platform::setMessageHookForTests(nullptr); }
-    std::vector<std::pair<QString, QString>> messages;
-    std::vector<QString> details;
-};
 
 } // namespace canvastest

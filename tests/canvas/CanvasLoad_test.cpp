@@ -33,7 +33,7 @@ TEST(CanvasLoad, AFileThatFailsWhileReadKeepsTheShownWorld) {
     canvas.resize(64, 48);
     canvas.initSize(64, 48);
     canvas.setPixel(10, 10, 0xAB, DrawDirect);
-    const auto cells = cellsOf(canvas);
+    const auto cells = cellBytes(canvas.world());
     const uint8_t* memory = canvas.world().getCells();
     canvas.cutPath = dir.file("w.gryt");
     EXPECT_FALSE(canvas.load(path));
@@ -41,7 +41,7 @@ TEST(CanvasLoad, AFileThatFailsWhileReadKeepsTheShownWorld) {
     EXPECT_EQ(canvas.getInnerWidth(), 64);
     EXPECT_EQ(canvas.world().getCells(), memory) << "the old image's memory stays the cells";
     EXPECT_EQ(canvas.image().getBits(), memory);
-    EXPECT_EQ(cellsOf(canvas), cells);
+    EXPECT_EQ(cellBytes(canvas.world()), cells);
     EXPECT_NE(canvas.getForeColor(3), 0x123456u);
 
     // The whole file: a new image of the file's size over the loaded cells, and its colours.
@@ -52,6 +52,6 @@ TEST(CanvasLoad, AFileThatFailsWhileReadKeepsTheShownWorld) {
     EXPECT_EQ(canvas.image().getWidth(), 96);
     EXPECT_EQ(canvas.image().image().size(), QSize(96, 64));
     EXPECT_EQ(canvas.image().getBits(), canvas.world().getCells());
-    EXPECT_EQ(cellsOf(canvas), cellsOf(*source));
+    EXPECT_EQ(cellBytes(canvas.world()), cellBytes(source->world()));
     EXPECT_EQ(canvas.getForeColor(3), 0x123456u);
 }

@@ -95,7 +95,8 @@ TEST(DirectBitmap, RefusedSizesShowTheErrorBox) {
         // Under it: the size asked for and the system's reason.
         const QString reason =
             QString::fromLocal8Bit(std::strerror(s.w > 0 && s.h > 0 ? ENOMEM : EINVAL));
-        EXPECT_EQ(catcher.details[0], QString("%1 by %2 cells: %3").arg(s.w).arg(s.h).arg(reason));
+        EXPECT_EQ(catcher.messageDetails[0],
+                  QString("%1 by %2 cells: %3").arg(s.w).arg(s.h).arg(reason));
     }
     // The largest world that grain positions can address is still made.
     MessageCatcher catcher;

@@ -17,7 +17,7 @@ TEST(FramePacer, EarlyRequestsJoinOneDeferredFrame) {
     for (int i = 0; i < 5; ++i)
         pacer.requestFrame();
     EXPECT_EQ(shown, 1);
-    ASSERT_TRUE(pumpUntil([&] { return shown == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return shown == 2; }));
     QTest::qWait(300); // longer than any frame
     EXPECT_EQ(shown, 2);
     pacer.requestFrame();

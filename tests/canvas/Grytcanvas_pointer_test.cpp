@@ -228,7 +228,7 @@ TEST(PointerDrawing, EventsComeFirstAndAlsoWhenDrawingIsOff) {
     EXPECT_EQ(heard, (std::vector<std::string>{"down 2 43,43 cell 0", "move 59,43", "up 2 59,43"}));
     canvas->setDrawColorIndex(5);
     dragAcross(*canvas, Qt::LeftButton, 4);
-    EXPECT_EQ(cellsOf(*canvas), std::vector<uint8_t>(64 * 48, 0));
+    EXPECT_EQ(cellBytes(canvas->world()), std::vector<uint8_t>(64 * 48, 0));
 }
 
 TEST(PointerDrawing, ASecondButtonKeepsTheFirstToolAndEitherReleaseEndsTheDrag) {
@@ -266,7 +266,7 @@ TEST(PointerDrawing, ARealDragShowsAtOnce) {
     QTest::mouseMove(canvas.get(), pixelOf(14, 10, 4));
     QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, pixelOf(14, 10, 4));
     EXPECT_EQ(canvas->getPixel(12, 10, DrawDirect), 1);
-    EXPECT_TRUE(pumpUntil([&] { return canvas->getPaintCount() > paints; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return canvas->getPaintCount() > paints; }, 2000));
     EXPECT_EQ(QColor(shownImage(canvas.get()).pixel(12 * 4 + 1, 10 * 4 + 1)),
               QColor(0x80, 0x80, 0x80));
 }

@@ -170,7 +170,7 @@ TEST(CanvasSize, AReplacedWorldShowsWithoutWaitingForAStep) {
         ASSERT_EQ(QColor(shownImage(canvas.get()).pixel(20, 20)), QColor(Qt::white)) << c.name;
         c.replace(*canvas);
         ASSERT_EQ(canvas->getPixel(20, 20, DrawDirect), 0) << c.name;
-        EXPECT_TRUE(pumpUntil(
+        EXPECT_TRUE(waitUntil(
             [&] { return QColor(shownImage(canvas.get()).pixel(20, 20)) == QColor(Qt::black); },
             2000))
             << c.name;
@@ -206,11 +206,11 @@ TEST(CanvasCells, PixelReadsAndWritesByMask) {
             << "value " << w.value << " mask " << w.mask;
     }
     const int grains = canvas->world().getGrainCount();
-    const auto before = cellsOf(*canvas);
+    const auto before = cellBytes(canvas->world());
     canvas->setPixel(-1, 0, 1, DrawDirect);
     canvas->setPixel(0, 48, 1, DrawDirect);
     canvas->setPixel(64, 0, 1, DrawDirect);
-    EXPECT_EQ(cellsOf(*canvas), before);
+    EXPECT_EQ(cellBytes(canvas->world()), before);
     EXPECT_EQ(canvas->world().getGrainCount(), grains); // DrawGryt pixel wrote no grain
 }
 
@@ -246,10 +246,10 @@ TEST(CanvasCells, GrainOperationsCheckTheirArguments) {
                                        {0, (13 << 24) | (64 * 48)}})
         canvas->setGrytInfo(index, entry);
     EXPECT_EQ(canvas->getGrytInfo(0), (12 << 24) | (6 * 64 + 5));
-    const auto before = cellsOf(*canvas);
+    const auto before = cellBytes(canvas->world());
     canvas->setGrytInfo(0, good);
     EXPECT_EQ(canvas->getGrytInfo(0), good);
-    EXPECT_EQ(cellsOf(*canvas), before); // the list entry only
+    EXPECT_EQ(cellBytes(canvas->world()), before); // the list entry only
 
     canvas->deleteGryt(7, 8, 1, 1);
     EXPECT_EQ(canvas->world().getGrainCount(), 1);
@@ -261,7 +261,7 @@ TEST(CanvasCells, GrainOperationsCheckTheirArguments) {
     canvas->addGryt(12, 1, 1);
     canvas->clear();
     EXPECT_EQ(canvas->world().getGrainCount(), 0);
-    EXPECT_EQ(cellsOf(*canvas), std::vector<uint8_t>(64 * 48, 0));
+    EXPECT_EQ(cellBytes(canvas->world()), std::vector<uint8_t>(64 * 48, 0));
 }
 
 TEST(CanvasCells, RuleTablesAreForwardedWithRangeChecks) {
@@ -320,7 +320,7 @@ TEST(CanvasFiles, SaveAndLoadForwardToTheWorldFile) {
     TGrytCanvas target; // never laid out
     ASSERT_TRUE(target.load(path));
     EXPECT_EQ(target.size(), QSize(64, 48));
-    EXPECT_EQ(cellsOf(target), cellsOf(*source));
+    EXPECT_EQ(cellBytes(target.world()), cellBytes(source->world()));
     EXPECT_EQ(target.getForeColor(3), 0x123456u);
     EXPECT_EQ(target.getTitle(), "Hills");
     target.grab(); // the laid-out size matches: no new world
@@ -334,11 +334,11 @@ TEST(CanvasFiles, AFailedLoadChangesNothing) {
     auto canvas = makeCanvas(64, 48);
     canvas->setPixel(10, 10, 0xAB, DrawDirect);
     canvas->setForeColor(3, 0x123456, false);
-    const auto cells = cellsOf(*canvas);
+    const auto cells = cellBytes(canvas->world());
     for (const std::string& path : {dir.file("missing.gryt"), bad}) {
         EXPECT_FALSE(canvas->load(QString::fromStdString(path)));
         EXPECT_EQ(canvas->size(), QSize(64, 48));
-        EXPECT_EQ(cellsOf(*canvas), cells);
+        EXPECT_EQ(cellBytes(canvas->world()), cells);
         EXPECT_EQ(canvas->getForeColor(3), 0x123456u);
     }
     EXPECT_FALSE(canvas->save(QString::fromStdString(dir.file("no/such/folder/x.gryt"))));
@@ -448,7 +448,7 @@ TEST(CanvasView, AScrolledViewShowsExactlyItsCellsAfterEveryChange) {
             if (std::strcmp(c.name, "first paint") != 0) {
                 EXPECT_NE(view.expected(), before) << "the change must alter the view";
             }
-            EXPECT_TRUE(pumpUntil([&] { return view.showsItsView(); }, 2000));
+            EXPECT_TRUE(waitUntil([&] { return view.showsItsView(); }, 2000));
             const QSize buffer = canvas.image().bufferSize();
             EXPECT_LE(buffer.width(), view.viewport().width());
             EXPECT_LE(buffer.height(), view.viewport().height());

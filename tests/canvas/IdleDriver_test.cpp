@@ -48,7 +48,7 @@ TEST(IdleDriver, StepsWhenDueAndSleepsUntilThen) {
     IdleDriver driver([&] { ++calls, canvas->move1step(); },
                       [&] { return canvas->timeUntilNextStep(); });
     driver.start();
-    ASSERT_TRUE(pumpUntil([&] { return canvas->getStepCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return canvas->getStepCount() == 1; }));
 
     // Not due: the driver sleeps instead of asking again and again.
     const int callsBefore = calls;
@@ -63,7 +63,7 @@ TEST(IdleDriver, StepsWhenDueAndSleepsUntilThen) {
 
     clock.advance(1);
     driver.wake();
-    EXPECT_TRUE(pumpUntil([&] { return canvas->getStepCount() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return canvas->getStepCount() == 2; }));
     EXPECT_TRUE(driver.isActive());
 }
 
@@ -79,7 +79,7 @@ TEST(IdleDriver, NotDueUntilWokenCallsNothingUntilWoken) {
 
     paused = false;
     driver.wake();
-    EXPECT_TRUE(pumpUntil([&] { return calls >= 10; })); // back to back once due
+    EXPECT_TRUE(waitUntil([&] { return calls >= 10; })); // back to back once due
 
     driver.stop();
     driver.wake(); // a stopped driver stays stopped

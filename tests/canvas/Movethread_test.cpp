@@ -143,7 +143,7 @@ TEST(IdleDriver, CallsItsFunctionWhileStarted) {
     EXPECT_FALSE(driver.isActive());
     driver.start();
     EXPECT_TRUE(driver.isActive());
-    EXPECT_TRUE(pumpUntil([&] { return calls >= 10; }));
+    EXPECT_TRUE(waitUntil([&] { return calls >= 10; }));
     driver.stop();
     EXPECT_FALSE(driver.isActive());
     const int stopped = calls;
@@ -162,7 +162,7 @@ TEST(MoveThread, StepsOnTheGuiThread) {
     canvas.setAutoMove(true); // twice: still one thread
     EXPECT_EQ(canvas.findChildren<TMoveThread*>().size(), 1);
     EXPECT_TRUE(canvas.getAutoMove());
-    EXPECT_TRUE(pumpUntil([&] { return world.steps() >= 20; }));
+    EXPECT_TRUE(waitUntil([&] { return world.steps() >= 20; }));
     canvas.setAutoMove(false);
     EXPECT_FALSE(canvas.getAutoMove());
     EXPECT_TRUE(canvas.findChildren<TMoveThread*>().empty());
@@ -184,7 +184,7 @@ TEST(MoveThread, OnAndOff200TimesWhileStepping) {
         const int before = world.steps();
         // Some turns stop before the thread's first hand-over was served, some after.
         if (i % 2 == 0) {
-            ASSERT_TRUE(pumpUntil([&] { return world.steps() != before; })) << i;
+            ASSERT_TRUE(waitUntil([&] { return world.steps() != before; })) << i;
         }
         canvas.setAutoMove(false);
         idle.start();
@@ -205,14 +205,14 @@ TEST(MoveThread, AStopFromInsideAHandedOverStepDoesNotBlock) {
         sender->setAutoMove(false); // from inside the thread's own hand-over
     };
     canvas.setAutoMove(true);
-    ASSERT_TRUE(pumpUntil([&] { return reports > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return reports > 0; }));
     EXPECT_FALSE(canvas.getAutoMove());
-    EXPECT_TRUE(pumpUntil([&] { return canvas.findChildren<TMoveThread*>().empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return canvas.findChildren<TMoveThread*>().empty(); }));
     const int stopped = world.steps();
     QTest::qWait(30);
     EXPECT_EQ(world.steps(), stopped);
     canvas.setAutoMove(true); // and it starts again
-    EXPECT_TRUE(pumpUntil([&] { return world.steps() > stopped; }));
+    EXPECT_TRUE(waitUntil([&] { return world.steps() > stopped; }));
     canvas.OnFPSChange = nullptr;
     canvas.setAutoMove(false);
 }
@@ -222,7 +222,7 @@ TEST(MoveThread, DestroyingACanvasWhoseThreadRunsStopsIt) {
         FallingGrain world;
         world.canvas->setAutoMove(true);
         if (i % 2 == 0) {
-            ASSERT_TRUE(pumpUntil([&] { return world.steps() > 0; }));
+            ASSERT_TRUE(waitUntil([&] { return world.steps() > 0; }));
         }
         world.canvas.reset();              // returns only once the thread is gone
         QCoreApplication::processEvents(); // a hand-over still queued must go nowhere

@@ -118,7 +118,7 @@ TEST(CanvasColours, APausedWorldShowsChangesWithoutUpdateAtOnce) {
     const int paints = canvas->getPaintCount();
     canvas->setForeColor(1, 0x0000FF, false);
     EXPECT_EQ(wallPixel(), qRgb(0xFF, 0, 0));
-    EXPECT_TRUE(pumpUntil([&] { return canvas->getPaintCount() > paints; }));
+    EXPECT_TRUE(waitUntil([&] { return canvas->getPaintCount() > paints; }));
     canvas->setBackgroundColor(1, 0x00FF00, false);
     canvas->setPaletteColor(17, 0x00FF00, false);
     EXPECT_EQ(canvas->GetPalette()->at(16), qRgb(0, 0xFF, 0));

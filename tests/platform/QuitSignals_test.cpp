@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
+#include "tests/support/QtTestSupport.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -28,10 +29,7 @@ char name[] = "quit_signals_test";
 char* argv[] = {name, nullptr};
 
 void waitForClose(const CloseCounter& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (window.closes == 0 && clock.elapsed() < 5000)
-        QApplication::processEvents();
+    waitUntil([&] { return window.closes != 0; });
 }
 
 TEST(QuitSignals, TerminationClosesTheWindowLikeTheUser) {
@@ -100,10 +98,7 @@ TEST(QuitSignals, ASignalAnswersABoxLeftOpenByTheUsersClose) {
 
     testing::internal::CaptureStderr();
     QTimer::singleShot(0, &window, [&] { window.close(); }); // the user's close
-    QElapsedTimer limit;
-    limit.start();
-    while (window.isVisible() && limit.elapsed() < 10000)
-        QApplication::processEvents();
+    waitUntil([&] { return !window.isVisible(); }, 10000);
     QApplication::processEvents();
     const std::string err = testing::internal::GetCapturedStderr();
     platform::setMessagesToStandardError(false);

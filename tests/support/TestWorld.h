@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Grytadmin.h"
+#include "tests/support/CellBytes.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,12 +35,7 @@ class TestWorld : public GrytOwner {
     int pos(int x, int y) const { return y * core.getWidth() + x; }
     /// Wall around the whole world, as the default scene has it.
     void outline() { core.drawFrame(0, 0, core.getWidth() - 1, core.getHeight() - 1, 1, 0xF0); }
-    std::vector<uint8_t> cellBytes() const {
-        const uint8_t* c = core.getCells();
-        return c ? std::vector<uint8_t>(c,
-                                        c + static_cast<size_t>(core.getWidth()) * core.getHeight())
-                 : std::vector<uint8_t>();
-    }
+    std::vector<uint8_t> cellBytes() const { return ::cellBytes(core); }
 
     GrytAdmin core;
     int setSizeCalls = 0;

@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowFixture.h"
+#include "tests/tools/ToolTestSupport.h"
 
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-class ColorWindowTest : public ToolWindowTest {
+class ColorWindowTest : public ProgramTest {
   protected:
     void SetUp() override {
-        ToolWindowTest::SetUp();
+        start();
         showWindow(frmColor);
     }
     static QPoint centreOf(int entry) {

@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowFixture.h"
+#include "tests/tools/ToolTestSupport.h"
 
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
@@ -17,10 +17,10 @@
 
 namespace {
 
-class GrytSettingTest : public ToolWindowTest {
+class GrytSettingTest : public ProgramTest {
   protected:
     void SetUp() override {
-        ToolWindowTest::SetUp();
+        start();
         showWindow(frmGrytSetting);
     }
     static void clickTab(int t) {

@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowFixture.h"
+#include "tests/tools/ToolTestSupport.h"
 
 #include "app/Unit1.h"
 #include "platform/OpenDocument.h"
@@ -12,7 +12,10 @@
 
 namespace {
 
-using HelpTest = ToolWindowTest;
+class HelpTest : public ProgramTest {
+  protected:
+    void SetUp() override { start(); }
+};
 
 TEST_F(HelpTest, F1OpensEachWindowsPage) {
     const struct {

@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowFixture.h"
+#include "tests/tools/ToolTestSupport.h"
 
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-class MoveSettingTest : public ToolWindowTest {
+class MoveSettingTest : public ProgramTest {
   protected:
     void SetUp() override {
-        ToolWindowTest::SetUp();
+        start();
         showWindow(frmGrytSetting);
         openEditor(frmGrytSetting->btnUser1);
     }

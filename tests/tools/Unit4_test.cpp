@@ -1,4 +1,4 @@
-#include "tests/tools/ToolWindowFixture.h"
+#include "tests/tools/ToolTestSupport.h"
 
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-class DrawingToolTest : public ToolWindowTest {
+class DrawingToolTest : public ProgramTest {
   protected:
     void SetUp() override {
-        ToolWindowTest::SetUp();
+        start();
         showWindow(frmTool);
     }
     static void pressCell(int cell) {

@@ -1,47 +1,14 @@
-#include "tests/tools/ToolWindowFixture.h"
+#include "tests/tools/ToolTestSupport.h"
 
-#include "app/Application.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
-#include "platform/MessageBox.h"
-#include "platform/OpenDocument.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-
-void ToolWindowTest::SetUp() {
-    folder = std::make_unique<TempDir>();
-    configHome = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", folder->path());
-    dataHome = std::make_unique<ScopedEnv>("XDG_DATA_HOME", folder->path());
-    // No test may ever reach the desktop or block on a box.
-    platform::setOpenDocumentHookForTests([](const QString&) {});
-    platform::setMessageHookForTests([](const QString&, const QString&, const QString&) {});
-    createWindows(QString::fromStdString(folder->path()), {});
-    ASSERT_NE(Form1, nullptr);
-}
-
-void ToolWindowTest::TearDown() {
-    destroyWindows();
-    platform::setOpenDocumentHookForTests(nullptr);
-    platform::setMessageHookForTests(nullptr);
-    dataHome.reset();
-    configHome.reset();
-    folder.reset();
-}
-
-TGrytCanvas* ToolWindowTest::canvas() const {
-    return Form1->GrytCanvas1;
-}
-
-void ToolWindowTest::showWindow(QWidget* window) {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-}
 
 DialogAnswer::DialogAnswer(QColorDialog* dialog, std::optional<QColor> choice) {
     // Polls, because the dialog only becomes visible inside its own event loop.
@@ -118,12 +85,4 @@ QColor toColor(uint32_t value) {
 
 QColor cellCentre(const QImage& picture, int cellSize, int column, int row) {
     return picture.pixelColor(column * cellSize + cellSize / 2, row * cellSize + cellSize / 2);
-}
-
-int main(int argc, char** argv) {
-    // Test discovery runs us without the test environment; there is no display then either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -1,11 +1,10 @@
 #pragma once
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+// What the tests of the tool windows share; the program runs in a ProgramTest.
+#include "tests/support/ProgramTest.h"
 
 #include <QColor>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,22 +12,6 @@ class QColorDialog;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
-class TGrytCanvas;
-
-/// Every window of the program, created fresh for each test in a temporary program folder.
-class ToolWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    TGrytCanvas* canvas() const;
-    /// Shows a window and waits until it is on the (offscreen) screen.
-    static void showWindow(QWidget* window);
-
-    std::unique_ptr<TempDir> folder;
-    // The user's settings and world go to the temporary folder too.
-    std::unique_ptr<ScopedEnv> configHome, dataHome;
-};
 
 /// Answers the next run of a colour dialog: picks `choice` and confirms, or cancels when there
 /// is none. Records whether the dialog was opened at all.

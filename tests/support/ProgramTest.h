@@ -1,34 +1,28 @@
 #pragma once
+#include "tests/support/CellBytes.h"
+#include "tests/support/MessageCatcher.h"
+#include "tests/support/QtTestSupport.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-#include <utility>
-#include <vector>
 
-class QWidget;
 class TGrytCanvas;
 
-/// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-/// Runs the program's windows in a temporary program folder, with message boxes and the
-/// document opener routed to lists instead of the screen.
+/// Runs the program's windows in a temporary program folder with private per-user folders,
+/// with message boxes and the document opener routed to lists instead of the screen. A test
+/// starts the program itself (start), so that it can lay out files first.
 ///
 /// The program folder is <temp>/gryt, and XDG_CONFIG_HOME and XDG_DATA_HOME are both <temp>,
 /// so the per-user Gryt4.ini and Default.gryt are file("Gryt4.ini") and file("Default.gryt")
 /// in either mode (beside the program when portable, the user's folders otherwise). Tests of
 /// the two modes themselves set the variables apart (see UserFiles_test.cpp).
-class AppTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test, protected MessageCatcher {
   protected:
-    AppTest();
-    ~AppTest() override;
+    ProgramTest();
+    ~ProgramTest() override;
 
     /// createWindows in the temporary folder with the given command-line arguments.
     void start(const QStringList& arguments = {});
@@ -55,21 +49,5 @@ class AppTest : public ::testing::Test {
     TempDir dir;
     ScopedEnv configHome{"XDG_CONFIG_HOME", dir.path()};
     ScopedEnv dataHome{"XDG_DATA_HOME", dir.path()};
-    std::vector<std::pair<QString, QString>> messages; // caption, text
-    QStringList messageDetails;                        // the detail text of each message
     QStringList openedDocuments;
 };
-
-/// Runs trigger(); once a modal dialog is up, hands it to handle, which must close it. Returns
-/// whether a modal dialog showed at all.
-bool withModal(const std::function<void(QWidget*)>& handle, const std::function<void()>& trigger);
-
-/// Modal handlers: choose a file in a file dialog and accept it; cancel any dialog.
-std::function<void(QWidget*)> chooseFile(const QString& path);
-void cancelDialog(QWidget* dialog);
-
-/// Processes events until pred holds or the time is up; returns pred().
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 3000);
-
-/// The cell bytes of the world shown by the canvas.
-std::vector<uint8_t> cellBytes(const TGrytCanvas* canvas);
