@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas/Palette.h"
+#include "core/CellEdit.h"
 #include "core/Grytadmin.h"
 #include "core/WorldHistory.h"
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class ShapeTool;
 class TDirectBitmap;
 class TMoveThread;
 
@@ -201,6 +203,13 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// Every grain leaves the list and the foreground of the cell it shows in becomes 0; walls,
     /// painted colours and backgrounds stay (also in cells a stale grain entry points at).
     void removeGrains();
+    /// Runs an edit of ours (a shape, a fill) as one edit that Undo takes back whole, with the
+    /// grain pen's placement counter, which the freehand pen shares; asks for a shuffle before
+    /// the next step when the edit added grains, and repaints.
+    CellEdit editCells(const std::function<CellEdit(GrytAdmin&, int& placementCounter)>& edit);
+    /// The pointer tools beside the freehand pen: asked first about every press, move and
+    /// release, their preview drawn over the picture.
+    ShapeTool& getShapeTool() { return *shapeTool; }
 
     /// Brackets an edit that Undo can take back (a stroke, a bitmap, a clear). Beginning one
     /// while another is open ends that first.
@@ -311,6 +320,7 @@ class TGrytCanvas : public QWidget, public GrytOwner {
 
     bool paused = false;
     WorldHistory history;
+    std::unique_ptr<ShapeTool> shapeTool;
     bool hovering = false; // the pointer is over the control
     int hoverX = 0;        // the cell under the pointer
     int hoverY = 0;
