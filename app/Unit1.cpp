@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/AppIcon.h"
+#include "app/DrawMenu.h"
 #include "app/FileDialog.h"
 #include "app/ScreenFit.h"
 #include "app/ToolWindows.h"
@@ -185,6 +186,8 @@ void TForm1::createActions() {
 
     worldMenu = new WorldMenu(this, GrytCanvas1, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::pausedChanged, this, &TForm1::updateCaption);
+    drawMenu = new DrawMenu(this, GrytCanvas1);
+    connect(drawMenu, &DrawMenu::penSizeChanged, this, &TForm1::refreshToolWindows);
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
@@ -216,6 +219,7 @@ void TForm1::readSettings() {
     const bool onTop = ini.readInteger(kSection, QStringLiteral("AlwaysOnTop"), 0) != 0;
     showFPS = ini.readInteger(kSection, QStringLiteral("ShowFPS"), 1) != 0;
     setAlwaysOnTop(onTop);
+    drawMenu->readSettings(ini);
 }
 
 void TForm1::writeSettings() {
@@ -226,6 +230,7 @@ void TForm1::writeSettings() {
     ini.writeString(kSection, QStringLiteral("UseThread"), flag(useThread));
     ini.writeString(kSection, QStringLiteral("AlwaysOnTop"), flag(getAlwaysOnTop()));
     ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
+    drawMenu->writeSettings(ini);
     if (!ini.save()) {
         platform::showMessage(this, kCaption,
                               QStringLiteral("Cannot save the settings to %1: %2")

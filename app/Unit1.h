@@ -9,6 +9,7 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QScrollArea;
+class DrawMenu;
 class IdleDriver;
 class ScreenFit;
 class TGrytCanvas;
@@ -17,8 +18,8 @@ class WorldMenu;
 
 /// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
-/// World menu (WorldMenu) and the fit to the screen (ScreenFit) are classes of their own that
-/// it makes and wires.
+/// World menu (WorldMenu), the Draw menu (DrawMenu) and the fit to the screen (ScreenFit) are
+/// classes of their own that it makes and wires.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -90,6 +91,7 @@ class TForm1 : public QMainWindow {
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
     WorldMenu* worldMenu = nullptr; // commands beside the classic ones, between Edit and Help
+    DrawMenu* drawMenu = nullptr;   // the pointer tools and size keys, after the World menu
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
     QAction* N6 = nullptr;

@@ -1,6 +1,7 @@
 #include "canvas/Grytcanvas.h"
 #include "canvas/Directbitmap.h"
 #include "canvas/Movethread.h"
+#include "canvas/ShapeTool.h"
 #include "platform/Clock.h"
 #include <QClipboard>
 #include <QFile>
@@ -50,6 +51,7 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true); // OnMouseMove listeners get every move, not only drags
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    shapeTool = std::make_unique<ShapeTool>(*this);
 
     worldCore->setNewWorldDefaults();
     for (int i = 0; i < 256; ++i)
@@ -362,6 +364,7 @@ void TGrytCanvas::Paint(const QRect& exposed) {
     for (const QRect& r : rest)
         painter.fillRect(r, palette().window());
     outline.draw(painter);
+    shapeTool->paint(painter);
 
     ++paintCount;
     pacer.endPaint();
@@ -422,6 +425,7 @@ void TGrytCanvas::transXY(int& x, int& y) const {
 
 void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    if (shapeTool->mouseDown(button, shift, x, y)) return;
     if (penDown || !getDrawing()) return;
     // Only the three buttons carry a tool.
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
@@ -436,6 +440,7 @@ void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
 
 void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    if (shapeTool->mouseMove(shift, x, y)) return;
     if (!penDown) return;
     transXY(x, y);
     strokeTo(x, y);
@@ -463,6 +468,7 @@ void TGrytCanvas::strokeTo(int x, int y) {
 
 void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    if (shapeTool->mouseUp(button, shift, x, y)) return;
     if (penDown) endEdit();
     penDown = false; // any button ends the drag
 }
@@ -596,6 +602,17 @@ void TGrytCanvas::removeGrains() {
     if (!worldCore->getCells()) return;
     worldCore->removeAllGrains();
     updateShown();
+}
+
+CellEdit
+TGrytCanvas::editCells(const std::function<CellEdit(GrytAdmin&, int& placementCounter)>& edit) {
+    if (!worldCore->getCells()) return {};
+    beginEdit();
+    const CellEdit done = edit(*worldCore, placementCounter);
+    endEdit();
+    if (done.grainsAdded > 0) grainsShuffled = false;
+    updateShown(); // a paused world shows it too
+    return done;
 }
 
 void TGrytCanvas::beginEdit() {

@@ -3,6 +3,7 @@
 #include "canvas/FramePacer.h"
 #include "canvas/Palette.h"
 #include "canvas/ZoomMap.h"
+#include "core/CellEdit.h"
 #include "core/Grytadmin.h"
 #include "core/WorldHistory.h"
 #include <QRect>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class ShapeTool;
 class TDirectBitmap;
 class TMoveThread;
 
@@ -218,6 +220,13 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// Every grain leaves the list and the foreground of the cell it shows in becomes 0; walls,
     /// painted colours and backgrounds stay (also in cells a stale grain entry points at).
     void removeGrains();
+    /// Runs an edit of ours (a shape, a fill) as one edit that Undo takes back whole, with the
+    /// grain pen's placement counter, which the freehand pen shares; asks for a shuffle before
+    /// the next step when the edit added grains, and repaints.
+    CellEdit editCells(const std::function<CellEdit(GrytAdmin&, int& placementCounter)>& edit);
+    /// The pointer tools beside the freehand pen: asked first about every press, move and
+    /// release, their preview drawn over the picture.
+    ShapeTool& getShapeTool() { return *shapeTool; }
 
     /// Brackets an edit that Undo can take back (a stroke, a bitmap, a clear). Beginning one
     /// while another is open ends that first.
@@ -317,5 +326,6 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     bool paused = false;
     WorldHistory history;
     BrushOutline outline{*this};
+    std::unique_ptr<ShapeTool> shapeTool;
     int wheelRemainder = 0; // wheel angle not yet a whole notch
 };
