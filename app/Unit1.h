@@ -9,12 +9,20 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QScrollArea;
+class Autosaver;
+class FileLock;
 class IdleDriver;
+class RecoveryFolder;
 class TGrytCanvas;
 class UserFiles;
 
 /// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver.
+///
+/// Only the Gryt that holds the lock on Default.gryt writes it; a second one shows its world as
+/// a copy and asks for a name instead. A close that cannot save keeps the window, unless a
+/// signal asked for it: then the world goes to the recovery folder. The autosaver keeps a
+/// recovery copy meanwhile, and the start offers the copies that ended runs left.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -58,6 +66,9 @@ class TForm1 : public QMainWindow {
     bool isIdleStepping() const;
     /// Where this run keeps Gryt4.ini and Default.gryt, and finds the help pages.
     const UserFiles& files() const { return *userFiles; }
+    /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
+    bool ownsDefaultWorld() const { return defaultOwned; }
+    Autosaver& autosaver() const { return *worldAutosaver; }
     /// The path of a help page ("index.html", "Setting.html", ...).
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
@@ -151,7 +162,12 @@ class TForm1 : public QMainWindow {
     void idleStep();
     void readSettings();
     void writeSettings();
-    void FormClose();
+    /// The close handler; false keeps the window (the world could not be kept).
+    bool FormClose();
+    /// Offers the recovery copies of ended runs; true when one became the current world.
+    bool restoreLeftOverCopy();
+    /// Writes the world to the recovery folder and says where, or why it could not.
+    void keepInRecovery();
     bool FormDragOver(const QPoint& at) const;
     bool autoSaveWorldChecked();
     void loadBitmap(bool foreground);
@@ -185,6 +201,11 @@ class TForm1 : public QMainWindow {
     QString fileName; // the file-name part of filePath
     std::unique_ptr<UserFiles> userFiles;
     QString defaultFile; // the untitled world's file
+    std::unique_ptr<FileLock> defaultLock;
+    bool defaultOwned = true; // this Gryt may write defaultFile
+    int autosaveSeconds = 60; // AutosaveSeconds in Gryt4.ini, read only
+    std::unique_ptr<RecoveryFolder> recovery;
+    std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
     bool autoSave = false;
     bool sizeable = false; // resizable frame, only while zoomed
     QSize requestedClient; // the last client size asked for, before the screen's limit

@@ -1,6 +1,7 @@
 #include "core/Worldfile.h"
 #include "core/Grytadmin.h"
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -303,7 +304,7 @@ void removeStaleTemporaries(int dirFd, const std::string& name) {
 
 // Gives the unnamed file fd a temporary name in the folder. False with errno when it cannot.
 bool nameUnnamedFile(int fd, int dirFd, const std::string& name, std::string& temp) {
-    static unsigned serial = 0;
+    static std::atomic<unsigned> serial{0}; // saves may run on more than one thread
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = temporaryName(name, serial++);
@@ -319,7 +320,7 @@ bool nameUnnamedFile(int fd, int dirFd, const std::string& name, std::string& te
 
 // Creates a named temporary file in the folder. -1 with errno when it cannot.
 int createNamedFile(int dirFd, const std::string& name, std::string& temp) {
-    static unsigned serial = 0;
+    static std::atomic<unsigned> serial{0}; // saves may run on more than one thread
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = temporaryName(name, serial++);
         const int fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

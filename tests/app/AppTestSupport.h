@@ -23,7 +23,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 ///
 /// The program folder is <temp>/gryt, and XDG_CONFIG_HOME and XDG_DATA_HOME are both <temp>,
 /// so the per-user Gryt4.ini and Default.gryt are file("Gryt4.ini") and file("Default.gryt")
-/// in either mode (beside the program when portable, the user's folders otherwise). Tests of
+/// in either mode (beside the program when portable, the user's folders otherwise).
+/// XDG_STATE_HOME is <temp>/state, so that no recovery copy of the user's is ever offered. Tests of
 /// the two modes themselves set the variables apart (see UserFiles_test.cpp).
 class AppTest : public ::testing::Test {
   protected:
@@ -55,6 +56,7 @@ class AppTest : public ::testing::Test {
     TempDir dir;
     ScopedEnv configHome{"XDG_CONFIG_HOME", dir.path()};
     ScopedEnv dataHome{"XDG_DATA_HOME", dir.path()};
+    ScopedEnv stateHome{"XDG_STATE_HOME", dir.path() + "/state"};
     std::vector<std::pair<QString, QString>> messages; // caption, text
     QStringList messageDetails;                        // the detail text of each message
     QStringList openedDocuments;

@@ -18,6 +18,7 @@ void ToolWindowTest::SetUp() {
     folder = std::make_unique<TempDir>();
     configHome = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", folder->path());
     dataHome = std::make_unique<ScopedEnv>("XDG_DATA_HOME", folder->path());
+    stateHome = std::make_unique<ScopedEnv>("XDG_STATE_HOME", folder->path() + "/state");
     // No test may ever reach the desktop or block on a box.
     platform::setOpenDocumentHookForTests([](const QString&) {});
     platform::setMessageHookForTests([](const QString&, const QString&, const QString&) {});
@@ -29,6 +30,7 @@ void ToolWindowTest::TearDown() {
     destroyWindows();
     platform::setOpenDocumentHookForTests(nullptr);
     platform::setMessageHookForTests(nullptr);
+    stateHome.reset();
     dataHome.reset();
     configHome.reset();
     folder.reset();

@@ -27,7 +27,7 @@ class ToolWindowTest : public ::testing::Test {
 
     std::unique_ptr<TempDir> folder;
     // The user's settings and world go to the temporary folder too.
-    std::unique_ptr<ScopedEnv> configHome, dataHome;
+    std::unique_ptr<ScopedEnv> configHome, dataHome, stateHome;
 };
 
 /// Answers the next run of a colour dialog: picks `choice` and confirms, or cancels when there
