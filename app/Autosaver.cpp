@@ -5,6 +5,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,7 +82,7 @@ bool Autosaver::prepareJob(QString& error) {
 
 bool Autosaver::writeJob(std::string& error) {
     const bool samePlace = nextPath == lastPath && nextOrigin == lastOrigin;
-    if (samePlace && next.bytes() == last.bytes()) return true; // nothing new since the last
+    if (samePlace && next.sameBytes(last)) return true; // nothing new since the last
     // The origin first: a copy is never there without it.
     if (!samePlace && !RecoveryFolder::writeOrigin(nextPath, nextOrigin, error)) {
         error = localPath(nextPath) + ": " + error;
@@ -102,6 +104,9 @@ bool Autosaver::writeJob(std::string& error) {
 }
 
 void Autosaver::workerLoop() {
+    // Below the window's thread: on a busy machine the copy waits, not the steps. (Linux sets
+    // the nice value of a single thread this way.)
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     std::unique_lock lock(mutex);
     for (;;) {
         changed.wait(lock, [this] { return jobReady || stopping; });

@@ -52,10 +52,11 @@ class Autosaver : public QObject {
 
     /// The copy written last; "" before the first.
     QString copyPath();
-    /// Copies written so far, and the longest time a snapshot held the window's thread (for
-    /// tests and benchmarks).
+    /// Copies written so far, and the longest time a snapshot held the window's thread since
+    /// the start or the last reset (for tests and benchmarks).
     int copiesWritten() const { return written; }
     qint64 longestSnapshotNs() const { return longestSnapshot; }
+    void resetLongestSnapshot() { longestSnapshot = 0; }
 
   private:
     /// Takes the snapshot and its target for the worker; false when there is nothing to write.

@@ -2,10 +2,10 @@
 #include "core/Grytadmin.h"
 #include "core/Worldfile.h"
 #include <cstring>
-#include <new>
+#include <utility>
 
 bool WorldFileSnapshot::capture(const GrytAdmin& core, std::string& error) {
-    data.clear();
+    used = 0;
     if (!core.getCells()) {
         error = "no world to save";
         return false;
@@ -20,22 +20,34 @@ bool WorldFileSnapshot::capture(const GrytAdmin& core, std::string& error) {
     size_t total = 0;
     for (const FilePiece& piece : pieces)
         total += piece.size;
-    try {
-        data.resize(total); // within the capacity of earlier captures: no new memory
-    } catch (const std::bad_alloc&) {
-        data = {};
-        error = "out of memory";
-        return false;
+    if (total > block.size()) {
+        block = gryt::LargeBlock(); // the old memory goes before the new is asked for
+        block = gryt::LargeBlock::allocate(total);
+        if (!block) {
+            error = "out of memory";
+            return false;
+        }
     }
-    uint8_t* out = data.data();
+    auto* out = static_cast<uint8_t*>(block.data());
     for (const FilePiece& piece : pieces) {
         if (piece.size) std::memcpy(out, piece.data, piece.size);
         out += piece.size;
     }
+    used = total;
     return true;
 }
 
+bool WorldFileSnapshot::sameBytes(const WorldFileSnapshot& other) const {
+    return used == other.used &&
+           (used == 0 || std::memcmp(block.data(), other.block.data(), used) == 0);
+}
+
 bool WorldFileSnapshot::write(const std::string& path, std::string& error) const {
-    const FilePiece piece{data.data(), data.size()};
+    const FilePiece piece{block.data(), used};
     return writeFileReplacing(path, {&piece, 1}, error);
+}
+
+void WorldFileSnapshot::swap(WorldFileSnapshot& other) noexcept {
+    std::swap(block, other.block);
+    std::swap(used, other.used);
 }

@@ -3,8 +3,13 @@
 #include "core/Worldfile.h"
 #include "tests/support/TempDir.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
+
+std::vector<uint8_t> bytesOf(const WorldFileSnapshot& s) {
+    return {s.bytes().begin(), s.bytes().end()};
+}
 
 // The copy is the world as it was when taken, whatever the world does next, and it is written
 // as a save would write the world then.
@@ -20,7 +25,7 @@ TEST(WorldFileSnapshot, HoldsTheWorldFileAsCapturedAndWritesItLikeASave) {
     for (int i = 0; i < 20; ++i)
         world.core.step();
     ASSERT_NE(encodeWorldFile(world.core), then) << "the world moved on";
-    EXPECT_EQ(snapshot.bytes(), then);
+    EXPECT_EQ(bytesOf(snapshot), then);
 
     TempDir dir;
     ASSERT_TRUE(snapshot.write(dir.file("copy.gryt"), error)) << error;
@@ -32,7 +37,7 @@ TEST(WorldFileSnapshot, HoldsTheWorldFileAsCapturedAndWritesItLikeASave) {
     // The next capture of a world of the same size reuses the memory.
     const uint8_t* memory = snapshot.bytes().data();
     ASSERT_TRUE(snapshot.capture(world.core, error));
-    EXPECT_EQ(snapshot.bytes(), encodeWorldFile(world.core));
+    EXPECT_EQ(bytesOf(snapshot), encodeWorldFile(world.core));
     EXPECT_EQ(snapshot.bytes().data(), memory);
 }
 
