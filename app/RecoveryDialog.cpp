@@ -30,10 +30,10 @@ RecoveryDialog::RecoveryDialog(RecoveryFolder& folder, std::vector<RecoveryCopy>
     list->header()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    restoreButton = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
     discardButton =
-        buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::DestructiveRole);
-    laterButton = buttons->addButton(QStringLiteral("Later"), QDialogButtonBox::RejectRole);
+        buttons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
+    laterButton = buttons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
     restoreButton->setDefault(true);
     // The buttons act on their own; the box's accepted and rejected would end the dialog first.
     connect(restoreButton, &QPushButton::clicked, this, &RecoveryDialog::restoreClicked);

@@ -295,7 +295,7 @@ void TForm1::newWorld(int width, int height) {
 void TForm1::autoSaveWorld() {
     if (autoSave && filePath.isEmpty() && !defaultOwned) {
         // Default.gryt belongs to another Gryt: the world needs a file of its own first.
-        const QString path = askSavePath();
+        const QString path = askNameForCopy();
         if (!path.isEmpty() && saveAndName(path)) updateCaption();
         return;
     }
@@ -470,7 +470,7 @@ bool TForm1::FormClose() {
         if (bySignal) {
             keep = true;
         } else {
-            const QString path = askSavePath();
+            const QString path = askNameForCopy();
             if (path.isEmpty() || !saveAndName(path)) return false;
         }
     } else if (!autoSaveWorldChecked()) {
@@ -500,6 +500,15 @@ void TForm1::keepInRecovery() {
     platform::showMessage(this, kCaption,
                           QStringLiteral("The world was kept in the recovery folder"),
                           QDir::toNativeSeparators(kept));
+}
+
+QString TForm1::askNameForCopy() {
+    QFileDialog* dialog = saveDialog();
+    const QString title = dialog->windowTitle();
+    dialog->setWindowTitle(QStringLiteral("Save as (Default.gryt belongs to another Gryt)"));
+    const QString path = askSavePath();
+    dialog->setWindowTitle(title);
+    return path;
 }
 
 bool TForm1::restoreLeftOverCopy() {

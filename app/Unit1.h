@@ -168,6 +168,8 @@ class TForm1 : public QMainWindow {
     bool restoreLeftOverCopy();
     /// Writes the world to the recovery folder and says where, or why it could not.
     void keepInRecovery();
+    /// askSavePath for an untitled world whose Default.gryt another Gryt owns, saying so.
+    QString askNameForCopy();
     bool FormDragOver(const QPoint& at) const;
     bool autoSaveWorldChecked();
     void loadBitmap(bool foreground);
