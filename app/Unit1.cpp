@@ -1,7 +1,10 @@
 #include "app/Unit1.h"
 #include "app/AppIcon.h"
+#include "app/Autosaver.h"
 #include "app/DrawMenu.h"
 #include "app/FileDialog.h"
+#include "app/RecoveryDialog.h"
+#include "app/RecoveryFolder.h"
 #include "app/ScreenFit.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
@@ -10,6 +13,7 @@
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/IdleDriver.h"
+#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenDocument.h"
@@ -24,6 +28,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -120,8 +125,17 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     filePath.clear();
     fileName.clear();
     defaultFile = userFiles->defaultWorld();
+    // One Gryt at a time owns the untitled world's file. When the lock cannot be had for any
+    // other reason than another holder, this one goes on as before.
+    UserFiles::makeFolderFor(defaultFile);
+    defaultLock = std::make_unique<FileLock>(userFiles->defaultWorldLock());
+    defaultOwned = defaultLock->tryLock() != FileLock::Result::Busy;
+    recovery = std::make_unique<RecoveryFolder>(userFiles->recoveryFolder());
+    worldAutosaver =
+        std::make_unique<Autosaver>(*recovery, *GrytCanvas1, [this] { return filePath; });
+    const bool restored = restoreLeftOverCopy();
 
-    if (arguments.size() == 1) {
+    if (!restored && arguments.size() == 1) {
         filePath = arguments.front();
         fileName = fileNamePart(filePath);
         if (GrytCanvas1->load(filePath)) {
@@ -133,7 +147,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
             fileName.clear();
         }
     }
-    if (filePath.isEmpty()) {
+    if (!restored && filePath.isEmpty()) {
         if (GrytCanvas1->load(defaultFile)) {
             setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
         } else {
@@ -141,6 +155,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         }
     }
     autoSave = true;
+    worldAutosaver->setInterval(autosaveSeconds);
     updateCaption();
     zoomItems[0] = N11;
     zoomItems[1] = N21;
@@ -218,6 +233,8 @@ void TForm1::readSettings() {
     useThread = ini.readInteger(kSection, QStringLiteral("UseThread"), 0) != 0;
     const bool onTop = ini.readInteger(kSection, QStringLiteral("AlwaysOnTop"), 0) != 0;
     showFPS = ini.readInteger(kSection, QStringLiteral("ShowFPS"), 1) != 0;
+    // Ours alone, and only read: a file without it stays as it is.
+    autosaveSeconds = std::max(0, ini.readInteger(kSection, QStringLiteral("AutosaveSeconds"), 60));
     setAlwaysOnTop(onTop);
     drawMenu->readSettings(ini);
 }
@@ -262,12 +279,19 @@ void TForm1::newWorld(int width, int height) {
 }
 
 void TForm1::autoSaveWorld() {
+    if (autoSave && filePath.isEmpty() && !defaultOwned) {
+        // Default.gryt belongs to another Gryt: the world needs a file of its own first.
+        const QString path = askNameForCopy();
+        if (!path.isEmpty() && saveAndName(path)) updateCaption();
+        return;
+    }
     autoSaveWorldChecked();
 }
 
 bool TForm1::autoSaveWorldChecked() {
     if (!autoSave) return true;
     if (!filePath.isEmpty()) return GrytCanvas1->save(filePath);
+    if (!defaultOwned) return false;       // never written by a second Gryt
     UserFiles::makeFolderFor(defaultFile); // the first write makes the per-user folder
     return GrytCanvas1->save(defaultFile);
 }
@@ -307,6 +331,7 @@ void TForm1::updateCaption() {
         caption +=
             showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
     caption += fileName;
+    if (fileName.isEmpty() && !defaultOwned) caption += QStringLiteral("(copy)");
     setWindowTitle(caption);
 }
 
@@ -349,21 +374,79 @@ void TForm1::GrytCanvas1FPSChange() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!closeHandled) {
+        if (!FormClose()) {
+            event->ignore(); // the world is only here: the user decides what becomes of it
+            return;
+        }
         closeHandled = true;
-        FormClose();
     }
     event->accept();
 }
 
-void TForm1::FormClose() {
-    if (!autoSaveWorldChecked()) {
-        // The world is about to go; the user must know it was not kept.
+bool TForm1::FormClose() {
+    // After a signal nobody may be there to answer a dialog, and the program must end.
+    const bool bySignal = platform::messagesGoToStandardError();
+    bool keep = false; // the world goes to the recovery folder
+    if (autoSave && filePath.isEmpty() && !defaultOwned) {
+        // A copy of another Gryt's Default.gryt: saved under a name of its own, or kept.
+        if (bySignal) {
+            keep = true;
+        } else {
+            const QString path = askNameForCopy();
+            if (path.isEmpty() || !saveAndName(path)) return false;
+        }
+    } else if (!autoSaveWorldChecked()) {
         platform::showMessage(
             this, kCaption, QStringLiteral("Cannot save"),
             fileProblem(filePath.isEmpty() ? defaultFile : filePath, GrytCanvas1->errorString()));
+        if (!bySignal) return false; // Save as or Exit without saving from here
+        keep = true;
     }
+    if (keep)
+        keepInRecovery();
+    else
+        worldAutosaver->discard(); // a normal end: the world is where it belongs
     writeSettings();
     emit formClosed();
+    return true;
+}
+
+void TForm1::keepInRecovery() {
+    QString error;
+    const QString kept = worldAutosaver->keepNow(error);
+    if (kept.isEmpty()) {
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"),
+                              fileProblem(recovery->path(), error));
+        return;
+    }
+    platform::showMessage(this, kCaption,
+                          QStringLiteral("The world was kept in the recovery folder"),
+                          QDir::toNativeSeparators(kept));
+}
+
+QString TForm1::askNameForCopy() {
+    QFileDialog* dialog = saveDialog();
+    const QString title = dialog->windowTitle();
+    dialog->setWindowTitle(QStringLiteral("Save as (Default.gryt belongs to another Gryt)"));
+    const QString path = askSavePath();
+    dialog->setWindowTitle(title);
+    return path;
+}
+
+bool TForm1::restoreLeftOverCopy() {
+    const std::optional<RecoveryCopy> copy = RecoveryDialog::offer(*recovery);
+    if (!copy) return false;
+    if (!GrytCanvas1->load(copy->path)) {
+        platform::showMessage(this, kCaption, QStringLiteral("Cannot open"),
+                              fileProblem(copy->path, GrytCanvas1->errorString()));
+        return false;
+    }
+    // Under its own name again, so that Save writes there.
+    filePath = copy->originalPath;
+    fileName = fileNamePart(filePath);
+    setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
+    worldAutosaver->adopt(*copy);
+    return true;
 }
 
 // Drags (the drawing tool window is the only source) are welcome over the client area where

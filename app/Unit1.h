@@ -9,8 +9,11 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QScrollArea;
+class Autosaver;
 class DrawMenu;
+class FileLock;
 class IdleDriver;
+class RecoveryFolder;
 class ScreenFit;
 class TGrytCanvas;
 class UserFiles;
@@ -20,6 +23,11 @@ class WorldMenu;
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
 /// World menu (WorldMenu), the Draw menu (DrawMenu) and the fit to the screen (ScreenFit) are
 /// classes of their own that it makes and wires.
+///
+/// Only the Gryt that holds the lock on Default.gryt writes it; a second one shows its world as
+/// a copy and asks for a name instead. A close that cannot save keeps the window, unless a
+/// signal asked for it: then the world goes to the recovery folder. The autosaver keeps a
+/// recovery copy meanwhile, and the start offers the copies that ended runs left.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -63,6 +71,9 @@ class TForm1 : public QMainWindow {
     bool isIdleStepping() const;
     /// Where this run keeps Gryt4.ini and Default.gryt, and finds the help pages.
     const UserFiles& files() const { return *userFiles; }
+    /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
+    bool ownsDefaultWorld() const { return defaultOwned; }
+    Autosaver& autosaver() const { return *worldAutosaver; }
     /// The path of a help page ("index.html", "Setting.html", ...).
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
@@ -138,7 +149,14 @@ class TForm1 : public QMainWindow {
     void idleStep();
     void readSettings();
     void writeSettings();
-    void FormClose();
+    /// The close handler; false keeps the window (the world could not be kept).
+    bool FormClose();
+    /// Offers the recovery copies of ended runs; true when one became the current world.
+    bool restoreLeftOverCopy();
+    /// Writes the world to the recovery folder and says where, or why it could not.
+    void keepInRecovery();
+    /// askSavePath for an untitled world whose Default.gryt another Gryt owns, saying so.
+    QString askNameForCopy();
     bool FormDragOver(const QPoint& at) const;
     bool autoSaveWorldChecked();
     void loadBitmap(bool foreground);
@@ -162,6 +180,11 @@ class TForm1 : public QMainWindow {
     QString fileName; // the file-name part of filePath
     std::unique_ptr<UserFiles> userFiles;
     QString defaultFile; // the untitled world's file
+    std::unique_ptr<FileLock> defaultLock;
+    bool defaultOwned = true; // this Gryt may write defaultFile
+    int autosaveSeconds = 60; // AutosaveSeconds in Gryt4.ini, read only
+    std::unique_ptr<RecoveryFolder> recovery;
+    std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
     bool autoSave = false;
     bool closeHandled = false;
     int zoomIndex = 0;                // the zoom in force: 0 to 3 for 1, 2, 4 and 8

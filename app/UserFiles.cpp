@@ -8,16 +8,25 @@ UserFiles::UserFiles(const QString& programDir) {
     if (portable) {
         settings = besideProgram;
         world = programDir + QStringLiteral("/Default.gryt");
+        recovery = programDir + QStringLiteral("/Recovery");
     } else {
         settings = baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) +
                    QStringLiteral("/gryt/Gryt4.ini");
         world = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
                 QStringLiteral("/gryt/Default.gryt");
+        recovery = baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) +
+                   QStringLiteral("/gryt/recovery");
     }
     // Installed as <prefix>/bin/gryt with the pages in <prefix>/share/gryt/Help.
     const QString beside = programDir + QStringLiteral("/Help");
     const QString installed = QDir::cleanPath(programDir + QStringLiteral("/../share/gryt/Help"));
     help = !QFileInfo(beside).isDir() && QFileInfo(installed).isDir() ? installed : beside;
+}
+
+QString UserFiles::defaultWorldLock() const {
+    // Not Default.gryt itself: every save renames a new file over it. Hidden, as it is only
+    // there while Gryt runs.
+    return QFileInfo(world).absolutePath() + QStringLiteral("/.Default.gryt.lock");
 }
 
 bool UserFiles::makeFolderFor(const QString& file) {

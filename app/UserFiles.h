@@ -6,7 +6,9 @@
 /// under ~/.config and ~/.local/share), because the program's folder may be read-only and a
 /// build folder is thrown away. Portable mode: when a Gryt4.ini lies beside the program at
 /// start, both files stay beside the program. The help pages are the program's: Help/ beside
-/// it (a build folder, a portable copy), else the installed share/gryt/Help.
+/// it (a build folder, a portable copy), else the installed share/gryt/Help. Recovery copies
+/// of worlds go to $XDG_STATE_HOME/gryt/recovery (by default ~/.local/state), or in portable
+/// mode to Recovery/ beside the program.
 class UserFiles {
   public:
     /// Decides once, from the program's folder and the environment as they are now.
@@ -17,6 +19,10 @@ class UserFiles {
     QString settingsFile() const { return settings; }
     /// Default.gryt, the untitled world.
     QString defaultWorld() const { return world; }
+    /// The lock file beside Default.gryt that the Gryt owning it holds.
+    QString defaultWorldLock() const;
+    /// The folder of recovery copies.
+    QString recoveryFolder() const { return recovery; }
     /// The path of a help page; the first folder that exists, else the one beside the program.
     QString helpPage(const QString& page) const { return help + u'/' + page; }
 
@@ -30,5 +36,6 @@ class UserFiles {
     bool portable = false;
     QString settings;
     QString world;
+    QString recovery;
     QString help;
 };

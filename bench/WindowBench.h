@@ -22,6 +22,7 @@ class PrivateUserFolders {
     PrivateUserFolders() {
         qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", folder.path().toLocal8Bit());
     }
     QString path() const { return folder.path(); }
 

@@ -57,7 +57,7 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 # The program keeps its settings and untitled world in these folders; keep them out of $HOME.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 export QT_QPA_PLATFORM=xcb
 
 now() { date +%s.%N; }

@@ -21,7 +21,7 @@ pids+=($!)
 sleep 1
 export DISPLAY=$display CCACHE_DISABLE=1
 # The user's files go to a scratch home so that no real settings or world are touched.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share XDG_STATE_HOME=$work/home/.local/state
 mkdir -p "$HOME"
 
 start=$(date +%s.%N)

@@ -48,13 +48,13 @@ struct Outcome {
 Outcome startAndTerminate(const TempDir& root) {
     const std::string program = root.file("bin/gryt");
     fs::copy_file(GRYT_PROGRAM_PATH, program);
-    std::vector<std::string> envStore = {"XDG_CONFIG_HOME=" + root.file("config"),
-                                         "XDG_DATA_HOME=" + root.file("data"),
-                                         "QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> envStore = {
+        "XDG_CONFIG_HOME=" + root.file("config"), "XDG_DATA_HOME=" + root.file("data"),
+        "XDG_STATE_HOME=" + root.file("state"), "QT_QPA_PLATFORM=offscreen"};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         if (entry.rfind("XDG_CONFIG_HOME=", 0) && entry.rfind("XDG_DATA_HOME=", 0) &&
-            entry.rfind("QT_QPA_PLATFORM=", 0))
+            entry.rfind("XDG_STATE_HOME=", 0) && entry.rfind("QT_QPA_PLATFORM=", 0))
             envStore.push_back(entry);
     }
     std::vector<char*> env;

@@ -149,7 +149,9 @@ TEST_F(StartUpTest, SettingsAreWrittenAtCloseKeepingOtherKeys) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(StartUpTest, FailuresAtCloseAreShownAndTheWindowStillCloses) {
+// The world would be lost with the window: the window stays until the user decides, and the
+// settings are written when it does close.
+TEST_F(StartUpTest, FailuresAtCloseAreShownAndTheWindowStaysUntilExitWithoutSaving) {
     // Directories where the files should go make both writes fail, even for root.
     ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt"));
     ASSERT_TRUE(QDir(programDir()).mkdir("Gryt4.ini"));
@@ -157,9 +159,13 @@ TEST_F(StartUpTest, FailuresAtCloseAreShownAndTheWindowStillCloses) {
     bool closed = false;
     QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
     Form1->X1->trigger();
+    EXPECT_FALSE(closed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
+
+    Form1->N2->trigger();
     EXPECT_TRUE(closed);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
     EXPECT_EQ(messages[1].first, "Gryt");
     EXPECT_TRUE(messages[1].second.contains("Gryt4.ini")) << messages[1].second.toStdString();
 }

@@ -17,7 +17,8 @@ class TGrytCanvas;
 ///
 /// The program folder is <temp>/gryt, and XDG_CONFIG_HOME and XDG_DATA_HOME are both <temp>,
 /// so the per-user Gryt4.ini and Default.gryt are file("Gryt4.ini") and file("Default.gryt")
-/// in either mode (beside the program when portable, the user's folders otherwise). Tests of
+/// in either mode (beside the program when portable, the user's folders otherwise).
+/// XDG_STATE_HOME is <temp>/state, so that no recovery copy of the user's is ever offered. Tests of
 /// the two modes themselves set the variables apart (see UserFiles_test.cpp).
 class ProgramTest : public ::testing::Test, protected MessageCatcher {
   protected:
@@ -49,5 +50,6 @@ class ProgramTest : public ::testing::Test, protected MessageCatcher {
     TempDir dir;
     ScopedEnv configHome{"XDG_CONFIG_HOME", dir.path()};
     ScopedEnv dataHome{"XDG_DATA_HOME", dir.path()};
+    ScopedEnv stateHome{"XDG_STATE_HOME", dir.path() + "/state"};
     QStringList openedDocuments;
 };

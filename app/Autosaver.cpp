@@ -1,0 +1,175 @@
+#include "app/Autosaver.h"
+#include "app/RecoveryFolder.h"
+#include "canvas/Grytcanvas.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLongestInterval = 7 * 24 * 3600; // seconds; a timer counts milliseconds in int
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+Autosaver::Autosaver(RecoveryFolder& folder, const TGrytCanvas& canvas,
+                     std::function<QString()> worldFile, QObject* parent)
+    : QObject(parent), folder(folder), canvas(canvas), worldFile(std::move(worldFile)) {
+    timer.setTimerType(Qt::CoarseTimer);
+    connect(&timer, &QTimer::timeout, this, &Autosaver::saveNow);
+}
+
+Autosaver::~Autosaver() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    if (worker.joinable()) worker.join(); // a waiting snapshot is written first
+}
+
+void Autosaver::setInterval(int value) {
+    seconds = std::clamp(value, 0, kLongestInterval);
+    if (seconds == 0)
+        timer.stop();
+    else
+        timer.start(seconds * 1000);
+}
+
+void Autosaver::saveNow() {
+    {
+        const std::lock_guard lock(mutex);
+        if (busy) return; // the next tick takes the world as it is then
+    }
+    QString error;
+    if (!prepareJob(error)) {
+        const std::lock_guard lock(mutex);
+        const std::string text = error.toLocal8Bit().toStdString();
+        if (text != lastError)
+            std::fprintf(stderr, "Gryt: Cannot keep a recovery copy (%s)\n", text.c_str());
+        lastError = text;
+        return;
+    }
+    if (!worker.joinable()) worker = std::thread([this] { workerLoop(); });
+    {
+        const std::lock_guard lock(mutex);
+        busy = true;
+        jobReady = true;
+    }
+    changed.notify_all();
+}
+
+bool Autosaver::prepareJob(QString& error) {
+    QElapsedTimer took;
+    took.start();
+    std::string reason;
+    if (!next.capture(canvas.world(), reason)) {
+        error = QString::fromLocal8Bit(reason);
+        return false;
+    }
+    longestSnapshot = std::max(longestSnapshot, took.nsecsElapsed());
+    nextOrigin = worldFile();
+    nextPath = folder.ownCopyPath(nextOrigin, error);
+    if (nextPath.isEmpty()) error = folder.path() + QStringLiteral(": ") + error;
+    return !nextPath.isEmpty();
+}
+
+bool Autosaver::writeJob(std::string& error) {
+    const bool samePlace = nextPath == lastPath && nextOrigin == lastOrigin;
+    if (samePlace && next.sameBytes(last)) return true; // nothing new since the last
+    // The origin first: a copy is never there without it.
+    if (!samePlace && !RecoveryFolder::writeOrigin(nextPath, nextOrigin, error)) {
+        error = localPath(nextPath) + ": " + error;
+        return false;
+    }
+    if (!next.write(localPath(nextPath), error)) {
+        error = localPath(nextPath) + ": " + error;
+        return false;
+    }
+    if (!lastPath.isEmpty() && lastPath != nextPath) { // the world was renamed
+        QFile::remove(lastPath);
+        QFile::remove(RecoveryFolder::originFile(lastPath));
+    }
+    lastPath = nextPath;
+    lastOrigin = nextOrigin;
+    last.swap(next); // next keeps the older buffer for the next snapshot
+    ++written;
+    return true;
+}
+
+void Autosaver::workerLoop() {
+    // Below the window's thread: on a busy machine the copy waits, not the steps. (Linux sets
+    // the nice value of a single thread this way.)
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return jobReady || stopping; });
+        if (!jobReady) return;
+        jobReady = false;
+        lock.unlock();
+        std::string error;
+        const bool ok = writeJob(error);
+        lock.lock();
+        if (!ok && error != lastError)
+            std::fprintf(stderr, "Gryt: Cannot keep a recovery copy (%s)\n", error.c_str());
+        lastError = ok ? std::string() : error;
+        busy = false;
+        changed.notify_all();
+    }
+}
+
+void Autosaver::waitUntilWritten() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !busy; });
+}
+
+QString Autosaver::keepNow(QString& error) {
+    setInterval(0);
+    waitUntilWritten();
+    if (!prepareJob(error)) return QString();
+    std::string reason;
+    if (!writeJob(reason)) {
+        error = QString::fromLocal8Bit(reason);
+        return QString();
+    }
+    return lastPath;
+}
+
+void Autosaver::adopt(const RecoveryCopy& copy) {
+    waitUntilWritten();
+    QString error;
+    const QString path = folder.ownCopyPath(copy.originalPath, error);
+    if (path.isEmpty()) return;
+    if (path != copy.path) {
+        if (!QFile::rename(copy.path, path)) return; // it stays a left-over copy
+        std::string reason;
+        QFile::remove(RecoveryFolder::originFile(copy.path));
+        RecoveryFolder::writeOrigin(path, copy.originalPath, reason);
+        QString ignored;
+        folder.remove(copy, ignored); // what is left of the old process: its lock file
+    }
+    lastPath = path;
+    lastOrigin = copy.originalPath;
+    last.clear(); // the next snapshot writes, whatever it holds
+}
+
+void Autosaver::discard() {
+    setInterval(0);
+    waitUntilWritten();
+    if (!nextPath.isEmpty() && nextPath != lastPath) folder.removeOwn(nextPath); // a failed write
+    if (!lastPath.isEmpty()) folder.removeOwn(lastPath);
+    nextPath.clear();
+    lastPath.clear();
+    last.clear();
+}
+
+QString Autosaver::copyPath() {
+    waitUntilWritten();
+    return lastPath;
+}

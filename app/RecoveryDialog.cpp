@@ -1,0 +1,122 @@
+#include "app/RecoveryDialog.h"
+#include "platform/MessageBox.h"
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+RecoveryDialog::RecoveryDialog(RecoveryFolder& folder, std::vector<RecoveryCopy> copies,
+                               QWidget* parent)
+    : QDialog(parent), folder(folder), copies(std::move(copies)) {
+    setWindowTitle(QStringLiteral("Gryt"));
+    textLabel = new QLabel(
+        QStringLiteral("Gryt ended without saving these worlds, and kept copies of them.\n"
+                       "Restore one to go on with it, discard the copies you no longer need, "
+                       "or keep them for later."),
+        this);
+    textLabel->setWordWrap(true);
+
+    list = new QTreeWidget(this);
+    list->setColumnCount(3);
+    list->setHeaderLabels(
+        {QStringLiteral("World"), QStringLiteral("Copied"), QStringLiteral("Size")});
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    restoreButton = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    discardButton =
+        buttons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
+    laterButton = buttons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
+    restoreButton->setDefault(true);
+    // The buttons act on their own; the box's accepted and rejected would end the dialog first.
+    connect(restoreButton, &QPushButton::clicked, this, &RecoveryDialog::restoreClicked);
+    connect(discardButton, &QPushButton::clicked, this, &RecoveryDialog::discardClicked);
+    connect(laterButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &RecoveryDialog::selectionChanged);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &RecoveryDialog::restoreClicked);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(textLabel);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    resize(560, 300);
+    fillList();
+}
+
+std::optional<RecoveryCopy> RecoveryDialog::offer(RecoveryFolder& folder, QWidget* parent) {
+    std::vector<RecoveryCopy> copies = folder.leftOver();
+    if (copies.empty()) return std::nullopt;
+    RecoveryDialog dialog(folder, std::move(copies), parent);
+    dialog.exec();
+    return dialog.chosen();
+}
+
+void RecoveryDialog::fillList() {
+    list->clear();
+    for (const RecoveryCopy& copy : copies) {
+        const QString size =
+            copy.damaged ? QStringLiteral("damaged: ") + copy.reason
+                         : QStringLiteral("%1 x %2").arg(copy.size.width()).arg(copy.size.height());
+        auto* row = new QTreeWidgetItem(
+            list, {copy.name, copy.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), size});
+        row->setToolTip(0, copy.originalPath.isEmpty()
+                               ? QStringLiteral("A world without a file name")
+                               : QDir::toNativeSeparators(copy.originalPath));
+        row->setToolTip(1, QDir::toNativeSeparators(copy.path));
+    }
+    // The newest copy that can be read, else the newest: what Enter acts on.
+    const auto readable = std::find_if(copies.begin(), copies.end(),
+                                       [](const RecoveryCopy& c) { return !c.damaged; });
+    const int first = readable == copies.end() ? 0 : static_cast<int>(readable - copies.begin());
+    if (QTreeWidgetItem* row = list->topLevelItem(first)) {
+        list->setCurrentItem(row);
+        row->setSelected(true);
+    }
+    selectionChanged();
+}
+
+std::vector<int> RecoveryDialog::selectedRows() const {
+    std::vector<int> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected()) rows.push_back(i);
+    return rows;
+}
+
+void RecoveryDialog::selectionChanged() {
+    const std::vector<int> rows = selectedRows();
+    restoreButton->setEnabled(rows.size() == 1 && !copies[rows.front()].damaged);
+    discardButton->setEnabled(!rows.empty());
+}
+
+void RecoveryDialog::restoreClicked() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() != 1 || copies[rows.front()].damaged) return;
+    choice = copies[rows.front()];
+    accept();
+}
+
+void RecoveryDialog::discardClicked() {
+    const std::vector<int> rows = selectedRows();
+    // From the end, so that the rows still to go keep their numbers.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        QString error;
+        if (!folder.remove(copies[*row], error)) {
+            platform::showMessage(this, QStringLiteral("Gryt"), QStringLiteral("Cannot discard"),
+                                  QDir::toNativeSeparators(copies[*row].path) + u'\n' + error);
+            continue;
+        }
+        copies.erase(copies.begin() + *row);
+    }
+    if (copies.empty()) {
+        reject();
+        return;
+    }
+    fillList();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "app/RecoveryFolder.h"
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+/// Offers the recovery copies left by Gryt processes that ended without saving, one row each
+/// with the world's name, the time of the copy and the world's size, newest first. "Restore",
+/// the default button, closes the dialog with the selected copy chosen (at first the newest
+/// one that can be read, so Enter restores it). "Discard" deletes the selected copies from the
+/// folder and goes on with the rest, closing when none is left. "Later" keeps them all. A copy
+/// that cannot be read is listed as damaged and can only be discarded.
+class RecoveryDialog : public QDialog {
+    Q_OBJECT
+  public:
+    RecoveryDialog(RecoveryFolder& folder, std::vector<RecoveryCopy> copies,
+                   QWidget* parent = nullptr);
+
+    /// Shows the dialog when the folder holds left-over copies. The copy to restore, or none.
+    static std::optional<RecoveryCopy> offer(RecoveryFolder& folder, QWidget* parent = nullptr);
+
+    /// The copy that Restore chose; none before, and after Later or Discard.
+    const std::optional<RecoveryCopy>& chosen() const { return choice; }
+    /// The copies listed, in the list's order.
+    const std::vector<RecoveryCopy>& listed() const { return copies; }
+
+    QLabel* textLabel = nullptr;
+    QTreeWidget* list = nullptr; // one row per copy, in the order of listed()
+    QPushButton* restoreButton = nullptr;
+    QPushButton* discardButton = nullptr;
+    QPushButton* laterButton = nullptr;
+
+  private slots:
+    void restoreClicked();
+    void discardClicked();
+    void selectionChanged();
+
+  private:
+    void fillList();
+    /// The rows selected, in the list's order.
+    std::vector<int> selectedRows() const;
+
+    RecoveryFolder& folder;
+    std::vector<RecoveryCopy> copies;
+    std::optional<RecoveryCopy> choice;
+};

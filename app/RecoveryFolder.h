@@ -1,0 +1,64 @@
+#pragma once
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <string>
+#include <vector>
+
+/// One recovery copy found in the folder.
+struct RecoveryCopy {
+    QString path;         // the copy itself, a world file
+    QString originalPath; // the world's own file; "" for an untitled world
+    QString name;         // the file-name part of originalPath, or "Untitled"
+    QDateTime time;       // when the copy was written
+    QSize size;           // the world's size in cells; invalid when damaged
+    bool damaged = false; // cannot be read as a world
+    QString reason;       // why it is damaged
+};
+
+/// The folder of recovery copies. A copy is a world file "<world>.<mark>.gryt": <world> is
+/// the name of the world's file without its extension, or "Untitled"; <mark> is the id of the
+/// process that wrote it, with "-n" added when copies of an earlier process with the same id
+/// are still there. World files have no field for the path of the world they copy, so it lies
+/// beside the copy in "<world>.<mark>.origin" (empty for an untitled world).
+///
+/// A process claims its mark with its first copy, by a lock on "<mark>.lock" that it holds
+/// until it ends (the system drops it however the process ends) or removes its last copy.
+/// Copies whose mark no process holds are left over from a Gryt that is gone; the copies of a
+/// running Gryt are never offered, also not to itself. Everything here runs on the window's
+/// thread, except writeOrigin.
+class RecoveryFolder {
+  public:
+    explicit RecoveryFolder(const QString& folder);
+
+    const QString& path() const { return folder; }
+
+    /// The copies left by processes that no longer run, newest first. Each is checked as a
+    /// world file without being loaded: one that cannot be read is marked damaged. Lock files
+    /// of gone processes without copies are removed on the way.
+    std::vector<RecoveryCopy> leftOver() const;
+    /// Removes a left-over copy and its origin file, then the lock file of its process once
+    /// nothing of that process is left. False with a reason when the copy stays.
+    bool remove(const RecoveryCopy& copy, QString& error) const;
+
+    /// The path of this process's copy of the world whose file is originalPath ("" while
+    /// untitled). Makes the folder and claims this process's mark first. "" with a reason
+    /// when it cannot.
+    QString ownCopyPath(const QString& originalPath, QString& error);
+    /// Removes one of this process's copies with its origin file; with the last one the
+    /// process gives up its mark.
+    void removeOwn(const QString& copyPath);
+
+    /// The origin file that belongs to a copy.
+    static QString originFile(const QString& copyPath);
+    /// Writes the origin file of a copy (safe on any thread). False with a reason.
+    static bool writeOrigin(const QString& copyPath, const QString& originalPath,
+                            std::string& error);
+
+  private:
+    QString ownMark() const;
+    /// Whether the folder holds copies or origin files of mark.
+    bool hasFilesOf(const QString& mark) const;
+
+    QString folder;
+};

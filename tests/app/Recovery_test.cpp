@@ -1,0 +1,400 @@
+// Never losing a world: the lock on the untitled world's file, closes that cannot save, the
+// recovery copies written while Gryt runs, and the offer of left-over copies at start.
+#include "app/Autosaver.h"
+#include "app/RecoveryDialog.h"
+#include "app/Unit1.h"
+#include "canvas/Grytcanvas.h"
+#include "core/Worldfile.h"
+#include "platform/FileLock.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
+#include "tests/support/ProgramTest.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const QString& path) {
+    return readFileBytes(path.toStdString());
+}
+
+QByteArray readText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+// Sets a file's modification time to seconds ago.
+void age(const QString& path, int secondsAgo) {
+    const timespec now = {std::time(nullptr) - secondsAgo, 0};
+    const timespec times[2] = {now, now};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// The world files in folder.
+QStringList worldFilesIn(const QString& folder) {
+    return QDir(folder).entryList({"*.gryt"}, QDir::Files);
+}
+
+// Runs trigger, cancelling every modal dialog that shows meanwhile; their class names.
+QStringList cancelEveryModal(const std::function<void()>& trigger) {
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen << modal->metaObject()->className();
+            modal->reject();
+        }
+    });
+    poll.start();
+    trigger();
+    return seen;
+}
+
+// The rows of the recovery dialog, each "name | time | size".
+QStringList rowsOf(const RecoveryDialog* dialog) {
+    QStringList rows;
+    for (int i = 0; i < dialog->list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = dialog->list->topLevelItem(i);
+        rows << row->text(0) + " | " + row->text(2);
+    }
+    return rows;
+}
+
+class RecoveryTest : public ProgramTest {
+  protected:
+    QString stateFolder() const { return QString::fromStdString(dir.path()) + "/state"; }
+    QString recoveryFolder() const { return stateFolder() + "/gryt/recovery"; }
+    QString portableRecoveryFolder() const { return programDir() + "/Recovery"; }
+
+    /// A copy left by a process that is gone: a world of w x h cells named name in the
+    /// recovery folder, copied from the world file of originalPath ("" while untitled), made
+    /// secondsAgo ago. Returns the copy's bytes.
+    std::vector<uint8_t> leaveCopy(const QString& name, int w, int h, const QString& originalPath,
+                                   int secondsAgo) {
+        EXPECT_TRUE(QDir().mkpath(recoveryFolder()));
+        const QString path = recoveryFolder() + "/" + name;
+        TGrytCanvas world; // as the program writes it: with the kind choice in its extra text
+        world.resize(w, h);
+        world.setInnerWidth(w);
+        world.setInnerHeight(h);
+        world.init();
+        world.setExtraInfo("03");
+        EXPECT_TRUE(world.save(path));
+        writeText(RecoveryFolder::originFile(path), originalPath.toUtf8());
+        age(path, secondsAgo);
+        return bytesOf(path);
+    }
+
+    /// start(), handing the recovery dialog, if one shows, to handle; whether it showed.
+    bool startWithOffer(const std::function<void(RecoveryDialog*)>& handle) {
+        return withModal(
+            [&](QWidget* w) {
+                auto* dialog = qobject_cast<RecoveryDialog*>(w);
+                ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+                handle(dialog);
+                if (dialog->isVisible()) {
+                    ADD_FAILURE() << "the recovery dialog is still open";
+                    dialog->reject();
+                }
+            },
+            [this] { start(); });
+    }
+};
+
+// --- One owner for Default.gryt -----------------------------------------------------------
+
+TEST_F(RecoveryTest, ASecondGrytShowsACopyAndNeverWritesDefaultGryt) {
+    writeWorld(file("Default.gryt"), 112, 192);
+    const auto before = bytesOf(file("Default.gryt"));
+    FileLock firstGryt(file(".Default.gryt.lock")); // held as the first Gryt holds it
+    ASSERT_EQ(firstGryt.tryLock(), FileLock::Result::Locked);
+
+    const struct {
+        const char* name;
+        bool exitWithoutSaving;
+    } cases[] = {{"Save and exit asks for a name", false},
+                 {"Exit without saving ends without asking", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        EXPECT_FALSE(Form1->ownsDefaultWorld());
+        EXPECT_EQ(worldSize(), QSize(112, 192)) << "it still starts with Default.gryt's world";
+        EXPECT_EQ(Form1->windowTitle(), titleWithRate("(copy)"));
+        bool closed = false;
+        QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
+        if (c.exitWithoutSaving) {
+            EXPECT_FALSE(withModal(cancelDialog, [] { Form1->N2->trigger(); }));
+            EXPECT_TRUE(closed);
+        } else {
+            // New and Open would replace the world: a name is asked for first there too.
+            EXPECT_EQ(cancelEveryModal([] { Form1->N1->trigger(); }),
+                      QStringList({"QFileDialog", "TfrmNew"}));
+            ASSERT_TRUE(withModal(cancelDialog, [] { Form1->X1->trigger(); }));
+            EXPECT_FALSE(closed) << "Cancel goes back to the window";
+            ASSERT_TRUE(withModal(chooseFile(file("mine.gryt")), [] { Form1->X1->trigger(); }));
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(QFile::exists(file("mine.gryt")));
+        }
+        EXPECT_EQ(bytesOf(file("Default.gryt")), before);
+        EXPECT_TRUE(messages.empty());
+        quit();
+    }
+}
+
+TEST_F(RecoveryTest, TheFirstGrytHoldsTheLockWhileItRuns) {
+    start();
+    EXPECT_TRUE(Form1->ownsDefaultWorld());
+    EXPECT_EQ(Form1->windowTitle(), titleWithRate());
+    EXPECT_TRUE(FileLock::isBusy(file(".Default.gryt.lock")));
+    closeAndQuit();
+    EXPECT_FALSE(QFile::exists(file(".Default.gryt.lock")));
+    EXPECT_TRUE(QFile::exists(file("Default.gryt")));
+}
+
+// --- Closes that cannot save ------------------------------------------------------------
+
+TEST_F(RecoveryTest, AFailedSaveAtCloseKeepsTheWindowAndSaveAsThenWorks) {
+    ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt")); // no file can go there
+    start();
+    bool closed = false;
+    QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
+    Form1->X1->trigger();
+    EXPECT_FALSE(closed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "Cannot save");
+
+    ASSERT_TRUE(withModal(chooseFile(file("kept.gryt")), [] { Form1->SaveAs1->trigger(); }));
+    EXPECT_EQ(Form1->getFileName(), "kept.gryt");
+    QFile::remove(file("kept.gryt"));
+    Form1->X1->trigger();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(bytesOf(file("kept.gryt")), encodeWorldFile(canvas()->world()));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// After a signal nobody may be there to answer: the world goes to the recovery folder, and
+// standard error says where.
+TEST_F(RecoveryTest, ASignalCloseThatCannotSaveKeepsTheWorldInTheRecoveryFolder) {
+    const struct {
+        const char* name;
+        bool secondGryt; // else Default.gryt cannot be written
+    } cases[] = {{"save fails", false}, {"a second Gryt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir place; // a state folder of its own for each case
+        ScopedEnv state("XDG_STATE_HOME", place.path());
+        QDir(programDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(programDir()));
+        FileLock firstGryt(file(".Default.gryt.lock"));
+        if (c.secondGryt) {
+            ASSERT_EQ(firstGryt.tryLock(), FileLock::Result::Locked);
+        } else {
+            ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt"));
+        }
+        start();
+        platform::closeOnQuitSignals(Form1);
+        bool closed = false;
+        QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
+        testing::internal::CaptureStderr();
+        std::raise(SIGTERM);
+        const bool ended = waitUntil([&] { return closed; });
+        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        platform::setMessagesToStandardError(false);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(err.contains("Gryt: Cannot save"), !c.secondGryt) << err.toStdString();
+        const QRegularExpressionMatch kept =
+            QRegularExpression("Gryt: The world was kept in the recovery folder \\((.*)\\)\n")
+                .match(err);
+        ASSERT_TRUE(kept.hasMatch()) << err.toStdString();
+        const QString path = kept.captured(1);
+        EXPECT_TRUE(path.startsWith(QString::fromStdString(place.path()) + "/gryt/recovery/"))
+            << path.toStdString();
+        // The world as it was at the close (a hidden world does not step, but its grain list
+        // may be shuffled since).
+        const auto copy = bytesOf(path);
+        const auto cells = cellBytes(canvas()->world());
+        ASSERT_EQ(copy.size(), encodeWorldFile(canvas()->world()).size());
+        EXPECT_TRUE(std::equal(cells.begin(), cells.end(), copy.end() - cells.size()));
+        EXPECT_TRUE(Form1->getFilePath().isEmpty());
+        EXPECT_FALSE(QFileInfo(file("Default.gryt")).isFile());
+        quit();
+    }
+}
+
+// --- Left-over copies at start ------------------------------------------------------------
+
+TEST_F(RecoveryTest, LeftOverCopiesAreOfferedNewestFirstAndEnterRestoresTheNewest) {
+    writeWorld(file("Default.gryt"), 112, 192);
+    ASSERT_TRUE(QDir().mkpath(file("worlds")));
+    leaveCopy("Untitled.4000001.gryt", 64, 48, "", 3600);
+    const auto pile = leaveCopy("pile.4000002.gryt", 96, 64, file("worlds/pile.gryt"), 60);
+
+    ASSERT_TRUE(startWithOffer([](RecoveryDialog* dialog) {
+        EXPECT_EQ(rowsOf(dialog), QStringList({"pile.gryt | 96 x 64", "Untitled | 64 x 48"}));
+        QTest::keyClick(dialog->list, Qt::Key_Return);
+    }));
+    EXPECT_EQ(worldSize(), QSize(96, 64));
+    EXPECT_EQ(encodeWorldFile(canvas()->world()), pile);
+    EXPECT_EQ(Form1->getFilePath(), file("worlds/pile.gryt"));
+    EXPECT_EQ(Form1->windowTitle(), titleWithRate("pile.gryt"));
+
+    // The restored copy is this run's own now: it stays until a normal end.
+    EXPECT_EQ(worldFilesIn(recoveryFolder()).size(), 2u);
+    const QString own = Form1->autosaver().copyPath();
+    EXPECT_EQ(bytesOf(own), pile);
+    EXPECT_FALSE(QFile::exists(recoveryFolder() + "/pile.4000002.gryt"));
+    Form1->X1->trigger();
+    EXPECT_EQ(bytesOf(file("worlds/pile.gryt")), pile) << "Save and exit writes its own file";
+    EXPECT_EQ(worldFilesIn(recoveryFolder()), QStringList({"Untitled.4000001.gryt"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecoveryTest, DiscardDeletesTheChosenCopiesAndLaterKeepsThem) {
+    writeWorld(file("Default.gryt"), 112, 192);
+    const struct {
+        const char* name;
+        std::function<void(RecoveryDialog*)> act;
+        QStringList left;
+    } cases[] = {
+        {"Later",
+         [](RecoveryDialog* d) { d->laterButton->click(); },
+         {"a.4000001.gryt", "b.4000002.gryt"}},
+        {"Discard all",
+         [](RecoveryDialog* d) {
+             d->list->selectAll();
+             d->discardButton->click(); // none left: the dialog closes
+         },
+         {}},
+        {"Discard one, then Later",
+         [](RecoveryDialog* d) {
+             d->discardButton->click(); // the newest, selected at first
+             EXPECT_EQ(rowsOf(d), QStringList({"a.gryt | 64 x 48"}));
+             EXPECT_TRUE(d->isVisible());
+             d->laterButton->click();
+         },
+         {"a.4000001.gryt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(recoveryFolder()).removeRecursively();
+        leaveCopy("a.4000001.gryt", 64, 48, file("a.gryt"), 120);
+        leaveCopy("b.4000002.gryt", 64, 48, file("b.gryt"), 60);
+        ASSERT_TRUE(startWithOffer(c.act));
+        EXPECT_EQ(worldSize(), QSize(112, 192)) << "the world it would have shown";
+        EXPECT_TRUE(Form1->getFilePath().isEmpty());
+        EXPECT_EQ(worldFilesIn(recoveryFolder()), c.left);
+        EXPECT_EQ(QDir(recoveryFolder()).entryList({"*.origin"}).size(), c.left.size());
+        quit();
+        // What is left is offered again at the next start.
+        EXPECT_EQ(startWithOffer([](RecoveryDialog* d) { d->laterButton->click(); }),
+                  !c.left.isEmpty());
+        quit();
+    }
+}
+
+TEST_F(RecoveryTest, ADamagedCopyIsListedAsSuchAndCanOnlyBeDiscarded) {
+    auto bytes = leaveCopy("cut.4000001.gryt", 64, 48, "", 10);
+    bytes.resize(bytes.size() - 1);
+    writeFileBytes((recoveryFolder() + "/cut.4000001.gryt").toStdString(), bytes);
+    ASSERT_TRUE(startWithOffer([](RecoveryDialog* dialog) {
+        EXPECT_EQ(rowsOf(dialog), QStringList({"Untitled | damaged: file ends early"}));
+        EXPECT_FALSE(dialog->restoreButton->isEnabled());
+        QTest::keyClick(dialog->list, Qt::Key_Return); // nothing to restore
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->discardButton->click();
+    }));
+    EXPECT_EQ(worldSize(), QSize(240, 260));
+    EXPECT_TRUE(worldFilesIn(recoveryFolder()).isEmpty());
+}
+
+TEST_F(RecoveryTest, CopiesOfARunningGrytAreNotOffered) {
+    leaveCopy("Untitled.4000001.gryt", 64, 48, "", 10);
+    {
+        FileLock running(recoveryFolder() + "/4000001.lock"); // as that Gryt holds it
+        ASSERT_EQ(running.tryLock(), FileLock::Result::Locked);
+        EXPECT_FALSE(startWithOffer([](RecoveryDialog* d) { d->laterButton->click(); }));
+        quit();
+    }
+    EXPECT_TRUE(startWithOffer([](RecoveryDialog* d) { d->laterButton->click(); }))
+        << "offered once that Gryt is gone";
+}
+
+// --- Autosave -----------------------------------------------------------------------------
+
+TEST_F(RecoveryTest, AutosaveKeepsACopyWhileRunningAndRemovesItAtANormalEnd) {
+    const struct {
+        const char* name;
+        QByteArray settings; // Gryt4.ini beside the program: portable
+        QString folder;      // where copies go
+        bool ends;           // by Exit without saving, else by Save and exit
+    } cases[] = {
+        {"per user", "", recoveryFolder(), false},
+        {"portable", "[Gryt]\r\nAutosaveSeconds=1\r\n", portableRecoveryFolder(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(programDir()).removeRecursively();
+        QDir(stateFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(programDir()));
+        if (!c.settings.isEmpty()) writeText(file("Gryt4.ini"), c.settings);
+        ASSERT_NO_FATAL_FAILURE(startShown());
+        if (c.settings.isEmpty()) {
+            EXPECT_EQ(Form1->autosaver().interval(), 60);
+            Form1->autosaver().setInterval(1);
+        }
+        ASSERT_TRUE(waitUntil([] { return Form1->autosaver().copiesWritten() >= 2; }, 10000))
+            << "a stepping world is copied every second";
+        const QString copy = Form1->autosaver().copyPath();
+        EXPECT_EQ(QFileInfo(copy).absolutePath(), c.folder);
+        EXPECT_EQ(QFileInfo(copy).fileName(), QString("Untitled.%1.gryt").arg(getpid()));
+        EXPECT_EQ(bytesOf(copy).size(), encodeWorldFile(canvas()->world()).size());
+        EXPECT_TRUE(QFile::exists(c.folder + "/" + QString::number(getpid()) + ".lock"));
+        (c.ends ? Form1->N2 : Form1->X1)->trigger();
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        quit();
+        if (c.settings.isEmpty()) {
+            EXPECT_TRUE(readText(file("Gryt4.ini")).contains("ShowFPS"));
+            EXPECT_FALSE(readText(file("Gryt4.ini")).contains("Autosave"))
+                << "a key of ours that was not there is not written";
+        } else {
+            EXPECT_FALSE(QFile::exists(stateFolder())) << "portable: nothing in the user's";
+            EXPECT_TRUE(readText(file("Gryt4.ini")).startsWith(c.settings));
+        }
+        EXPECT_FALSE(QFile::exists(file(".Default.gryt.lock")));
+        messages.clear();
+    }
+}
+
+TEST_F(RecoveryTest, AutosaveOffWritesNothing) {
+    writeText(file("Gryt4.ini"), "[Gryt]\nAutosaveSeconds=0\n");
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    EXPECT_EQ(Form1->autosaver().interval(), 0);
+    const int64_t steps = canvas()->getStepCount();
+    QTest::qWait(2500);
+    EXPECT_GT(canvas()->getStepCount(), steps) << "the world changed meanwhile";
+    EXPECT_EQ(Form1->autosaver().copiesWritten(), 0);
+    EXPECT_FALSE(QFile::exists(portableRecoveryFolder()));
+    EXPECT_FALSE(QFile::exists(stateFolder()));
+}
+
+} // namespace
