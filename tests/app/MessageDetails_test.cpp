@@ -16,6 +16,19 @@ void writeText(const QString& path, const QByteArray& bytes) {
 
 class MessageDetailTest : public ProgramTest {
   protected:
+    ~MessageDetailTest() override { platform::setDocumentOpenerForTests(QString()); }
+
+    // Shows the program with script standing in for the desktop's opener (xdg-open).
+    void startWithOpener(const QByteArray& script) {
+        writeText(file("opener"), script);
+        ASSERT_TRUE(QFile::setPermissions(file("opener"), QFileDevice::ReadOwner |
+                                                              QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner));
+        platform::setOpenDocumentHookForTests(nullptr);
+        platform::setDocumentOpenerForTests(file("opener"));
+        startShown();
+    }
+
     // The one message shown: its main text, and its detail split into file and reason.
     void expectMessage(const QString& text, const QString& path, const QString& reason) {
         ASSERT_EQ(messages.size(), 1u);
@@ -101,30 +114,18 @@ TEST_F(MessageDetailTest, AHelpPageThatOpensSaysNothing) {
 
 TEST_F(MessageDetailTest, AnOpenerThatFailsLaterIsReportedWithoutBlocking) {
     // A stand-in for xdg-open without a browser: it takes a moment, then exits with 3.
-    writeText(file("opener"), "#!/bin/sh\nsleep 0.2\nexit 3\n");
-    ASSERT_TRUE(QFile::setPermissions(
-        file("opener"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    platform::setOpenDocumentHookForTests(nullptr);
-    platform::setDocumentOpenerForTests(file("opener"));
-    ASSERT_NO_FATAL_FAILURE(startShown());
+    ASSERT_NO_FATAL_FAILURE(startWithOpener("#!/bin/sh\nsleep 0.2\nexit 3\n"));
     Form1->Index1->trigger();
     EXPECT_TRUE(messages.empty()); // the window went on while the opener ran
     EXPECT_TRUE(waitUntil([this] { return !messages.empty(); }, 10000));
     expectMessage("Cannot show the help page.", file("Help/index.html"), "no program");
-    platform::setDocumentOpenerForTests(QString());
 }
 
 TEST_F(MessageDetailTest, AnOpenerThatSucceedsSaysNothing) {
-    writeText(file("opener"), "#!/bin/sh\nexit 0\n");
-    ASSERT_TRUE(QFile::setPermissions(
-        file("opener"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    platform::setOpenDocumentHookForTests(nullptr);
-    platform::setDocumentOpenerForTests(file("opener"));
-    ASSERT_NO_FATAL_FAILURE(startShown());
+    ASSERT_NO_FATAL_FAILURE(startWithOpener("#!/bin/sh\nexit 0\n"));
     Form1->Index1->trigger();
     QTest::qWait(500);
     EXPECT_TRUE(messages.empty());
-    platform::setDocumentOpenerForTests(QString());
 }
 
 } // namespace
