@@ -96,6 +96,10 @@ GifRecorder::Result Recorder::stop() {
     return result;
 }
 
+void Recorder::waitUntilTaken() {
+    gif->waitUntilTaken();
+}
+
 void Recorder::cannotSave(const QString& reason) {
     platform::showMessage(window, kCaption, QStringLiteral("Cannot save"),
                           QDir::toNativeSeparators(path) + u'\n' + reason);

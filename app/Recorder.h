@@ -35,6 +35,9 @@ class Recorder : public QObject {
     bool start(const QString& path);
     /// Ends the recording and tells how it went (also returned); nothing while not recording.
     GifRecorder::Result stop();
+    /// Waits until the encoder has taken the frame shown last (GifRecorder::waitUntilTaken):
+    /// for tests that need every frame kept; the program itself never waits.
+    void waitUntilTaken();
 
   signals:
     /// Recording started (true) or ended (false).

@@ -45,6 +45,7 @@ class WorldMenu : public QObject {
     QAction* Record1 = nullptr;
     QFileDialog* PictureDialog = nullptr;   // null until Save picture is first used
     QFileDialog* AnimationDialog = nullptr; // null until Record animation is first used
+    Recorder* recorder = nullptr;           // the recording that Record animation runs
 
   signals:
     /// Pause was switched on or off, by Pause itself or by Step.
@@ -69,5 +70,4 @@ class WorldMenu : public QObject {
     QMainWindow* window;
     TGrytCanvas* canvas;
     std::function<QString()> startFolder;
-    Recorder* recorder = nullptr;
 };

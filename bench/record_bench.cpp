@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     TGrytCanvas* canvas = Form1->GrytCanvas1;
     canvas->setSpeed(0);
     Form1->show();
-    windowbench::runEventsFor(500); // shown, first paints, settled
-    Recorder recorder(Form1, canvas);
+    windowbench::runEventsFor(500);               // shown, first paints, settled
+    auto* recorder = new Recorder(Form1, canvas); // the window's, as the World menu's is
 
     std::printf("%-6s %14s %14s %8s %8s %8s\n", "round", "plain steps/s", "rec steps/s", "ratio",
                 "frames", "dropped");
@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
         GifRecorder::Result result;
         for (const bool recordFirst : {r % 2 == 1, r % 2 == 0}) {
             if (recordFirst) {
-                recorder.start(folder.path() + QStringLiteral("/turn.gif"));
+                recorder->start(folder.path() + QStringLiteral("/turn.gif"));
                 recording = stepsPerSecond(canvas, turnMs);
-                result = recorder.stop();
+                result = recorder->stop();
             } else {
                 plain = stepsPerSecond(canvas, turnMs);
             }

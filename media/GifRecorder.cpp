@@ -37,14 +37,14 @@ bool GifRecorder::start(const std::string& path, int pictureWidth, int pictureHe
     height = pictureHeight;
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
     try {
-        for (Frame* frame : {&slot, &spare, &work, &held})
+        for (Frame* frame : {&slot, &spare, &last, &work, &held})
             frame->pixels.assign(size, 0);
     } catch (const std::bad_alloc&) {
         animation.reset(); // drops the file begun beside path
         startError = "out of memory";
         return false;
     }
-    slotFull = stopping = holding = false;
+    slotFull = stopping = holding = hasLast = false;
     dropped = 0;
     heldAtMs = givenCs = 0;
     written = 0;
@@ -62,13 +62,22 @@ bool GifRecorder::start(const std::string& path, int pictureWidth, int pictureHe
 
 void GifRecorder::offer(const IndexedPicture& picture, const ColorTable& colors, uint32_t shownAt) {
     if (!recording || !picture.pixels || picture.width != width || picture.height != height) return;
-    // Copied outside the lock, into a buffer the encoder never sees until the swap below.
+    lastShownAt = shownAt;
+    const auto row = [&](int y) { return last.pixels.data() + static_cast<size_t>(y) * width; };
+    if (hasLast && last.colors == colors) {
+        int y = 0;
+        while (y < height && std::memcmp(row(y), picture.row(y), static_cast<size_t>(width)) == 0)
+            ++y;
+        if (y == height) return; // shown again: the frame before just stays longer
+    }
     for (int y = 0; y < height; ++y)
-        std::memcpy(spare.pixels.data() + static_cast<size_t>(y) * width, picture.row(y),
-                    static_cast<size_t>(width));
+        std::memcpy(row(y), picture.row(y), static_cast<size_t>(width));
+    last.colors = colors;
+    hasLast = true;
+    // Copied outside the lock, into a buffer the encoder never sees until the swap below.
+    spare.pixels = last.pixels;
     spare.colors = colors;
     spare.shownAt = shownAt;
-    lastShownAt = shownAt;
     {
         const std::lock_guard<std::mutex> guard(lock);
         if (slotFull) ++dropped; // the encoder never took the picture that waited there
@@ -104,7 +113,7 @@ GifRecorder::Result GifRecorder::stop(uint32_t stopTime) {
         result.error = error;
     }
     animation.reset();
-    for (Frame* frame : {&slot, &spare, &work, &held})
+    for (Frame* frame : {&slot, &spare, &last, &work, &held})
         frame->pixels = {};
     return result;
 }
@@ -113,7 +122,7 @@ void GifRecorder::run() {
 #if defined(__linux__)
     // Below the thread that shows the pictures: on a busy machine the encoder is the one to
     // fall behind, and it then drops frames instead of slowing the steps down.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 #endif
     for (;;) {
         uint32_t stopTime = 0;

@@ -15,10 +15,10 @@
 /// start() opens the file (GifAnimation::openFile: written beside the target as it is made and
 /// put in place only by stop(), so a failed recording leaves no file). offer() copies a
 /// picture, its colours and the time it was shown into the one slot the encoder takes frames
-/// from, and returns at once. When the encoder falls behind and the slot still holds an
-/// earlier picture, that one is dropped and counted: the latest picture always goes in, and
-/// the recording never holds more than four pictures however fast they come. A picture equal
-/// to the one before (pixels and colours) is no new frame; the one before stays longer.
+/// from, and returns at once. A picture equal to the one offered before (pixels and colours)
+/// is no new frame: the one before stays longer. When the encoder falls behind and the slot
+/// still holds an earlier picture, that one is dropped and counted: the latest picture always
+/// goes in, and the recording never holds more than five pictures however fast they come.
 ///
 /// Each frame stays on the screen for the real time until the next frame was shown (the last
 /// one until stop()), in hundredths of a second and at least 2, since viewers slow shorter
@@ -85,6 +85,8 @@ class GifRecorder {
     uint32_t stoppedAt = 0;
 
     // The showing thread's.
+    Frame last; // the picture offered last
+    bool hasLast = false;
     Frame spare;
     int64_t dropped = 0;
     uint32_t lastShownAt = 0;

@@ -1,5 +1,6 @@
 // World › Record animation: what the window shows becomes an animated GIF, which ends with the
 // command, New, Open and the window, and fails without leaving a file.
+#include "app/Recorder.h"
 #include "app/Unit1.h"
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
@@ -73,6 +74,7 @@ TEST_F(RecordingTest, TheFramesAreThePicturesTheWindowShowed) {
         << Form1->windowTitle().toStdString();
 
     // Each World › Step shows a new picture; the world file of each is rendered for comparison.
+    // The encoder takes each frame before the next step: on a busy machine it would drop some.
     constexpr int kSteps = 3;
     QStringList worlds;
     for (int k = 0; k <= kSteps; ++k) {
@@ -81,6 +83,7 @@ TEST_F(RecordingTest, TheFramesAreThePicturesTheWindowShowed) {
             menu()->Step1->trigger();
             ASSERT_TRUE(waitUntil([&] { return canvas()->getPaintCount() > paints; }));
         }
+        menu()->recorder->waitUntilTaken();
         worlds << file(QString("step%1.gryt").arg(k));
         ASSERT_TRUE(canvas()->save(worlds.back()));
     }

@@ -84,7 +84,7 @@ TEST(GifRecorder, FramesLastTheRealTimeUntilTheNextAndRepeatsAreNoFrames) {
 }
 
 // An encoder that cannot keep up loses pictures, never the last one, and never holds the
-// one who offers them.
+// one who offers them; a picture shown twice is one picture.
 TEST(GifRecorder, AnEncoderThatFallsBehindDropsPicturesButKeepsTheLatest) {
     constexpr int kSide = 500, kOffers = 60;
     // Noise, which is slow to encode; each picture marked with its number.
@@ -103,6 +103,8 @@ TEST(GifRecorder, AnEncoderThatFallsBehindDropsPicturesButKeepsTheLatest) {
     for (int i = 0; i < kOffers; ++i) {
         noise[0] = uint8_t(i);
         recorder.offer(view(noise, kSide), colors, uint32_t(i * 20));
+        // Shown again before the encoder could take it: neither a frame nor a dropped one.
+        recorder.offer(view(noise, kSide), colors, uint32_t(i * 20 + 10));
     }
     const GifRecorder::Result result = recorder.stop(kOffers * 20);
     ASSERT_TRUE(result.saved) << result.error;
