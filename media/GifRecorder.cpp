@@ -64,13 +64,13 @@ void GifRecorder::offer(const IndexedPicture& picture, const ColorTable& colors,
     if (!recording || !picture.pixels || picture.width != width || picture.height != height) return;
     lastShownAt = shownAt;
     const auto row = [&](int y) { return last.pixels.data() + static_cast<size_t>(y) * width; };
+    int y = 0; // rows above y are the same as last time's
     if (hasLast && last.colors == colors) {
-        int y = 0;
         while (y < height && std::memcmp(row(y), picture.row(y), static_cast<size_t>(width)) == 0)
             ++y;
         if (y == height) return; // shown again: the frame before just stays longer
     }
-    for (int y = 0; y < height; ++y)
+    for (; y < height; ++y)
         std::memcpy(row(y), picture.row(y), static_cast<size_t>(width));
     last.colors = colors;
     hasLast = true;
@@ -126,7 +126,7 @@ void GifRecorder::run() {
 #endif
     for (;;) {
         uint32_t stopTime = 0;
-        bool last = false;
+        bool finishing = false;
         {
             std::unique_lock<std::mutex> guard(lock);
             wake.wait(guard, [this] { return slotFull || stopping; });
@@ -135,11 +135,11 @@ void GifRecorder::run() {
                 slotFull = false;
                 taken.notify_all();
             } else {
-                last = true;
+                finishing = true;
                 stopTime = stoppedAt;
             }
         }
-        if (last) {
+        if (finishing) {
             if (holding) putHeld(heldAtMs + static_cast<uint32_t>(stopTime - held.shownAt));
             return;
         }
@@ -154,7 +154,8 @@ void GifRecorder::take(Frame& frame) {
         holding = true;
         return;
     }
-    if (frame.colors == held.colors && frame.pixels == held.pixels) return; // no new frame
+    // Pictures dropped in between may have led back to the one held: no new frame.
+    if (frame.colors == held.colors && frame.pixels == held.pixels) return;
     const uint64_t frameAtMs = heldAtMs + static_cast<uint32_t>(frame.shownAt - held.shownAt);
     putHeld(frameAtMs);
     std::swap(held, frame);
