@@ -2,6 +2,8 @@
 #include "app/AppIcon.h"
 #include "app/Autosaver.h"
 #include "app/DrawMenu.h"
+#include "app/DropTarget.h"
+#include "app/ExamplesMenu.h"
 #include "app/FileDialog.h"
 #include "app/RecoveryDialog.h"
 #include "app/RecoveryFolder.h"
@@ -113,6 +115,9 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                                 [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
     connect(GrytCanvas1, &TGrytCanvas::nextStepChanged, idleDriver, &IdleDriver::wake);
     createActions();
+    dropTarget = new DropTarget(
+        this, [this](const QString& path) { openWorld(path); },
+        [this](const QString& path, bool foreground) { loadBitmapFile(path, foreground); });
     GrytCanvas1->OnHistoryChange = [this](TGrytCanvas*) { worldMenu->updateHistoryItems(); };
 
     readSettings();
@@ -203,10 +208,13 @@ void TForm1::createActions() {
     connect(worldMenu, &WorldMenu::pausedChanged, this, &TForm1::updateCaption);
     drawMenu = new DrawMenu(this, GrytCanvas1);
     connect(drawMenu, &DrawMenu::penSizeChanged, this, &TForm1::refreshToolWindows);
+    connect(worldMenu, &WorldMenu::recordingChanged, this, &TForm1::updateCaption);
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
     Index1->setShortcut(QKeySequence(Qt::Key_F1));
+    examplesMenu = new ExamplesMenu(Help1, userFiles->examplesFolder(),
+                                    [this](const QString& path) { openWorld(path, true); });
     N6 = Help1->addAction(QStringLiteral("&About"), this, &TForm1::N6Click);
 
     // The desktop's usual keys for the same commands, shown in the menus beside them.
@@ -324,6 +332,7 @@ void TForm1::setZoom(int factor) {
 
 void TForm1::updateCaption() {
     QString caption = kCaption;
+    if (worldMenu->isRecording()) caption += QStringLiteral(" REC");
     // A paused world has no rate to show, and says so even while the rate is hidden.
     if (GrytCanvas1->isPaused())
         caption += QStringLiteral(" Paused ");
@@ -384,6 +393,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::FormClose() {
+    worldMenu->stopRecording(); // a recording ends with its window
     // After a signal nobody may be there to answer a dialog, and the program must end.
     const bool bySignal = platform::messagesGoToStandardError();
     bool keep = false; // the world goes to the recovery folder
@@ -458,11 +468,13 @@ bool TForm1::FormDragOver(const QPoint& at) const {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropTarget->dragOver(event)) return; // files from outside
     // Entering is always taken, so that the moves that follow can decide by position.
     event->acceptProposedAction();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropTarget->dragOver(event)) return;
     if (FormDragOver(event->position().toPoint())) {
         event->acceptProposedAction();
     } else {
@@ -470,13 +482,16 @@ void TForm1::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
-void TForm1::dropEvent(QDropEvent*) {} // FormDragDrop
+void TForm1::dropEvent(QDropEvent* event) {
+    dropTarget->drop(event); // files from outside; any other drop does nothing (FormDragDrop)
+}
 
 // --- File commands ------------------------------------------------------------------------
 
 void TForm1::N1Click() {
     frmNew->move(pos());
-    autoSaveWorld(); // before the dialog, whatever the user then chooses
+    worldMenu->stopRecording(); // a recording ends with its world
+    autoSaveWorld();            // before the dialog, whatever the user then chooses
     if (frmNew->exec() != QDialog::Accepted) return;
     // The dialog has already made the new world through newWorld.
     filePath.clear();
@@ -498,21 +513,26 @@ void TForm1::Open1Click() {
     dialog->setWindowTitle(QString()); // the dialog's own "Open"; the bitmap commands set theirs
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
-    const QString path = dialog->selectedFiles().value(0);
+    dialog->setNameFilters(kWorldFilter); // for its next showing
+    openWorld(dialog->selectedFiles().value(0));
+}
+
+bool TForm1::openWorld(const QString& path, bool untitled) {
+    worldMenu->stopRecording(); // a recording ends with its world
     autoSaveWorld();
-    dialog->setNameFilters(kWorldFilter);
     if (!GrytCanvas1->load(path)) {
         platform::showMessage(this, kCaption, QStringLiteral("Cannot open"),
                               fileProblem(path, GrytCanvas1->errorString()));
-        return;
+        return false;
     }
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
-    filePath = path;
-    fileName = fileNamePart(path);
+    filePath = untitled ? QString() : path;
+    fileName = fileNamePart(filePath);
     screenFit->setSizeable(false);
     refreshToolWindows();
     setZoom(1);
     updateCaption();
+    return true;
 }
 
 void TForm1::N12Click() {
@@ -584,8 +604,10 @@ void TForm1::loadBitmap(bool foreground) {
     dialog->setNameFilters(kBitmapFilter);
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
-    const QString path = dialog->selectedFiles().value(0);
+    loadBitmapFile(dialog->selectedFiles().value(0), foreground);
+}
 
+void TForm1::loadBitmapFile(const QString& path, bool foreground) {
     // No step may run while the cells are written.
     const bool oldAutoMove = GrytCanvas1->getAutoMove();
     GrytCanvas1->setAutoMove(false);

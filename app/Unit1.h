@@ -11,6 +11,8 @@ class QMenu;
 class QScrollArea;
 class Autosaver;
 class DrawMenu;
+class DropTarget;
+class ExamplesMenu;
 class FileLock;
 class IdleDriver;
 class RecoveryFolder;
@@ -21,8 +23,9 @@ class WorldMenu;
 
 /// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
-/// World menu (WorldMenu), the Draw menu (DrawMenu) and the fit to the screen (ScreenFit) are
-/// classes of their own that it makes and wires.
+/// World menu (WorldMenu, with its recording), the Draw menu (DrawMenu), the fit to the screen
+/// (ScreenFit), files dropped from outside (DropTarget) and the example worlds (ExamplesMenu)
+/// are classes of their own that it makes and wires.
 ///
 /// Only the Gryt that holds the lock on Default.gryt writes it; a second one shows its world as
 /// a copy and asks for a name instead. A close that cannot save keeps the window, unless a
@@ -78,6 +81,13 @@ class TForm1 : public QMainWindow {
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
     void openHelpPage(const QString& page);
+    /// Open once its file is chosen: ends a recording, saves the current world, then loads
+    /// path; "Cannot open" and nothing else changes when it cannot be read. untitled: the
+    /// world gets no file name (an example world, which is not to be saved back).
+    bool openWorld(const QString& path, bool untitled = false);
+    /// The bitmap commands once their file is chosen: lays the picture at path on the
+    /// world's foreground or background, as one edit.
+    void loadBitmapFile(const QString& path, bool foreground);
 
     // Menu items, named as in the menu tree.
     QMenu* File1 = nullptr;
@@ -105,6 +115,7 @@ class TForm1 : public QMainWindow {
     DrawMenu* drawMenu = nullptr;   // the pointer tools and size keys, after the World menu
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
+    ExamplesMenu* examplesMenu = nullptr; // Help › Example worlds
     QAction* N6 = nullptr;
 
     // Null until first used (openDialog() and saveDialog() make them).
@@ -191,6 +202,7 @@ class TForm1 : public QMainWindow {
     QAction* zoomItems[4] = {};       // N11, N21, N31, N41: checked as zoomIndex says
     ScreenFit* screenFit = nullptr;   // the size within the screen; sizeable only while zoomed
     IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty
+    DropTarget* dropTarget = nullptr; // files dragged in from outside
 };
 
 extern TForm1* Form1;

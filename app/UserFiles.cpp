@@ -17,10 +17,17 @@ UserFiles::UserFiles(const QString& programDir) {
         recovery = baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) +
                    QStringLiteral("/gryt/recovery");
     }
-    // Installed as <prefix>/bin/gryt with the pages in <prefix>/share/gryt/Help.
-    const QString beside = programDir + QStringLiteral("/Help");
-    const QString installed = QDir::cleanPath(programDir + QStringLiteral("/../share/gryt/Help"));
-    help = !QFileInfo(beside).isDir() && QFileInfo(installed).isDir() ? installed : beside;
+    help = programFolder(programDir, QStringLiteral("Help"), QStringLiteral("Help"));
+    examples = programFolder(programDir, QStringLiteral("Examples"), QStringLiteral("examples"));
+}
+
+QString UserFiles::programFolder(const QString& programDir, const QString& besideName,
+                                 const QString& installedName) {
+    // Installed as <prefix>/bin/gryt with its folders in <prefix>/share/gryt.
+    const QString beside = programDir + u'/' + besideName;
+    const QString installed =
+        QDir::cleanPath(programDir + QStringLiteral("/../share/gryt/") + installedName);
+    return !QFileInfo(beside).isDir() && QFileInfo(installed).isDir() ? installed : beside;
 }
 
 QString UserFiles::defaultWorldLock() const {

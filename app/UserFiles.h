@@ -5,8 +5,9 @@
 /// the user: $XDG_CONFIG_HOME/gryt/Gryt4.ini and $XDG_DATA_HOME/gryt/Default.gryt (by default
 /// under ~/.config and ~/.local/share), because the program's folder may be read-only and a
 /// build folder is thrown away. Portable mode: when a Gryt4.ini lies beside the program at
-/// start, both files stay beside the program. The help pages are the program's: Help/ beside
-/// it (a build folder, a portable copy), else the installed share/gryt/Help. Recovery copies
+/// start, both files stay beside the program. The help pages and the example worlds are the
+/// program's: Help/ and Examples/ beside it (a build folder, a portable copy), else the
+/// installed share/gryt/Help and share/gryt/examples. Recovery copies
 /// of worlds go to $XDG_STATE_HOME/gryt/recovery (by default ~/.local/state), or in portable
 /// mode to Recovery/ beside the program.
 class UserFiles {
@@ -25,6 +26,8 @@ class UserFiles {
     QString recoveryFolder() const { return recovery; }
     /// The path of a help page; the first folder that exists, else the one beside the program.
     QString helpPage(const QString& page) const { return help + u'/' + page; }
+    /// The folder of the example worlds; the first that exists, else the one beside the program.
+    QString examplesFolder() const { return examples; }
 
     /// Creates the folder that file goes into, with its parents; true when it exists now.
     static bool makeFolderFor(const QString& file);
@@ -33,9 +36,15 @@ class UserFiles {
     static QString baseFolder(const char* variable, const QString& fallbackUnderHome);
 
   private:
+    /// besideName beside the program, else installedName in the installed share/gryt, else
+    /// the first.
+    static QString programFolder(const QString& programDir, const QString& besideName,
+                                 const QString& installedName);
+
     bool portable = false;
     QString settings;
     QString world;
     QString recovery;
     QString help;
+    QString examples;
 };

@@ -1,5 +1,6 @@
 #include "app/WorldMenu.h"
 #include "app/FileDialog.h"
+#include "app/Recorder.h"
 #include "app/ToolWindows.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/MessageBox.h"
@@ -13,11 +14,12 @@
 namespace {
 
 const QStringList kPictureFilter = {QStringLiteral("Pictures (*.png *.bmp *.jpg *.jpeg)")};
+const QStringList kAnimationFilter = {QStringLiteral("Animations (*.gif)")};
 
-// A picture's file name without an extension gets ".png"; dots in folder names do not count.
-QString withPictureExtension(const QString& path) {
+// A file name without an extension gets one; dots in folder names do not count.
+QString withExtension(const QString& path, const QString& extension) {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    return name.contains(u'.') ? path : path + QStringLiteral(".png");
+    return name.contains(u'.') ? path : path + extension;
 }
 
 } // namespace
@@ -60,6 +62,15 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
     World1->addSeparator();
     SavePicture1 =
         World1->addAction(QStringLiteral("Sa&ve picture..."), this, &WorldMenu::SavePicture1Click);
+    Record1 =
+        World1->addAction(QStringLiteral("&Record animation..."), this, &WorldMenu::Record1Click);
+    Record1->setCheckable(true);
+    Record1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    recorder = new Recorder(window, canvas);
+    connect(recorder, &Recorder::recordingChanged, this, [this](bool on) {
+        Record1->setChecked(on);
+        emit recordingChanged(on);
+    });
     updateHistoryItems();
 }
 
@@ -122,7 +133,7 @@ void WorldMenu::SavePicture1Click() {
     QFileDialog* dialog = pictureDialog();
     dialog->setDirectory(startFolder());
     if (dialog->exec() != QDialog::Accepted) return;
-    const QString path = withPictureExtension(dialog->selectedFiles().value(0));
+    const QString path = withExtension(dialog->selectedFiles().value(0), QStringLiteral(".png"));
     // A name must not promise another format than its bytes hold.
     const QByteArray format = pictureFormatFor(path);
     QString reason = QStringLiteral("Pictures are saved as .png, .bmp, .jpg or .jpeg.");
@@ -130,4 +141,31 @@ void WorldMenu::SavePicture1Click() {
     if (format.isEmpty() || !writePictureFile(path, canvas->picture(), format, reason))
         platform::showMessage(window, QStringLiteral("Gryt"), QStringLiteral("Cannot save"),
                               QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
+}
+
+bool WorldMenu::isRecording() const {
+    return recorder->isRecording();
+}
+
+void WorldMenu::stopRecording() {
+    recorder->stop();
+}
+
+QFileDialog* WorldMenu::animationDialog() {
+    if (!AnimationDialog)
+        AnimationDialog = makeFileDialog(window, QFileDialog::AcceptSave, kAnimationFilter);
+    return AnimationDialog;
+}
+
+void WorldMenu::Record1Click() {
+    if (recorder->isRecording()) {
+        recorder->stop();
+        return;
+    }
+    // The check mark follows the recording, not the click: a cancelled dialog leaves it off.
+    Record1->setChecked(false);
+    QFileDialog* dialog = animationDialog();
+    dialog->setDirectory(startFolder());
+    if (dialog->exec() != QDialog::Accepted) return;
+    recorder->start(withExtension(dialog->selectedFiles().value(0), QStringLiteral(".gif")));
 }

@@ -8,18 +8,23 @@ class QAction;
 class QFileDialog;
 class QMainWindow;
 class QMenu;
+class Recorder;
 class TGrytCanvas;
 
 /// The World menu: commands on the running world beside the classic ones (pause, single step,
-/// undo and redo of edits, clear the world or only its grains, save the picture as shown).
+/// undo and redo of edits, clear the world or only its grains, save the picture as shown,
+/// record what the window shows as an animation).
 ///
 /// Appends its menu to the window's menu bar when made, so the window makes it where the menu
 /// belongs. It works on the canvas alone, and the window wires the rest: it calls
 /// updateHistoryItems from the canvas's OnHistoryChange and rebuilds its caption on
-/// pausedChanged. Save picture's dialog is the window's, made at its first use, and opens in
-/// the folder that startFolder gives at that moment; a failed save is told in a message box.
-/// Further commands on the world are added to World1. A Speed item sets the world's move
-/// interval as the settings window's Speed field does, and the tool windows follow.
+/// pausedChanged and on recordingChanged, and stops a recording (stopRecording) before its
+/// world is replaced and when it closes. The dialogs of Save picture and Record animation are
+/// the window's, made at their first use, and open in the folder that startFolder gives at
+/// that moment; a failed save is told in a message box. Recording is a Recorder's job; Record
+/// animation is checked while one runs, and chosen again stops it. Further commands on the
+/// world are added to World1. A Speed item sets the world's
+/// move interval as the settings window's Speed field does, and the tool windows follow.
 class WorldMenu : public QObject {
     Q_OBJECT
   public:
@@ -29,6 +34,9 @@ class WorldMenu : public QObject {
     void updateHistoryItems();
     /// Checks the Speed item of the world's interval, or none; the menu does so as it opens.
     void updateSpeedItems();
+    bool isRecording() const;
+    /// Ends a recording, saving it; nothing while none runs.
+    void stopRecording();
 
     QMenu* World1 = nullptr;
     QAction* Pause1 = nullptr;
@@ -44,11 +52,16 @@ class WorldMenu : public QObject {
     QAction* speedItems[4] = {};
     /// Fastest, Fast, Normal and Slow, in milliseconds between steps.
     static constexpr uint32_t kSpeeds[4] = {0, 5, 20, 100};
-    QFileDialog* PictureDialog = nullptr; // null until Save picture is first used
+    QAction* Record1 = nullptr;
+    QFileDialog* PictureDialog = nullptr;   // null until Save picture is first used
+    QFileDialog* AnimationDialog = nullptr; // null until Record animation is first used
+    Recorder* recorder = nullptr;           // the recording that Record animation runs
 
   signals:
     /// Pause was switched on or off, by Pause itself or by Step.
     void pausedChanged(bool paused);
+    /// A recording started (true) or ended (false).
+    void recordingChanged(bool on);
 
   private slots:
     void Pause1Click(bool on);
@@ -59,9 +72,11 @@ class WorldMenu : public QObject {
     void RemoveGrains1Click();
     void SavePicture1Click();
     void SpeedClick(int item);
+    void Record1Click();
 
   private:
     QFileDialog* pictureDialog();
+    QFileDialog* animationDialog();
 
     QMainWindow* window;
     TGrytCanvas* canvas;

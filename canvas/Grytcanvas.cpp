@@ -309,19 +309,24 @@ QString TGrytCanvas::errorString() const {
     return QString::fromLocal8Bit(worldCore->errorString());
 }
 
+int TGrytCanvas::pictureZoom() const {
+    if (!AllowZoom || !worldImage->hasImage()) return 1;
+    // A big world at a high zoom would make a picture of gigabytes, which would hold the
+    // program up for many seconds or end it for want of memory: the picture then takes the
+    // largest zoom at which it has no more pixels than the largest world has cells.
+    const int w = worldImage->getWidth(), h = worldImage->getHeight();
+    int zoom = std::max(1, width() / w);
+    while (zoom > 1 && static_cast<int64_t>(w) * zoom * h * zoom > GrytAdmin::kMaxCells)
+        zoom /= 2;
+    return zoom;
+}
+
 QImage TGrytCanvas::picture() const {
     QSize size = this->size();
-    if (AllowZoom && worldImage->hasImage()) {
-        // A big world at a high zoom would make a picture of gigabytes, which would hold the
-        // program up for many seconds or end it for want of memory: the picture then takes
-        // the largest zoom at which it has no more pixels than the largest world has cells.
-        const int w = worldImage->getWidth(), h = worldImage->getHeight();
-        int zoom = std::max(1, width() / w);
-        if (static_cast<int64_t>(width()) * height() > GrytAdmin::kMaxCells) {
-            while (zoom > 1 && static_cast<int64_t>(w) * zoom * h * zoom > GrytAdmin::kMaxCells)
-                zoom /= 2;
-            size = QSize(w * zoom, h * zoom);
-        }
+    if (AllowZoom && worldImage->hasImage() &&
+        static_cast<int64_t>(width()) * height() > GrytAdmin::kMaxCells) {
+        const int zoom = pictureZoom();
+        size = QSize(worldImage->getWidth() * zoom, worldImage->getHeight() * zoom);
     }
     QImage pic(size, QImage::Format_RGB32);
     if (pic.isNull()) return pic;
@@ -368,6 +373,7 @@ void TGrytCanvas::Paint(const QRect& exposed) {
 
     ++paintCount;
     pacer.endPaint();
+    emit frameShown();
 }
 
 void TGrytCanvas::updateShown() {

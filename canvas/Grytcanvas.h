@@ -168,6 +168,8 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// or at the largest lower zoom whose picture has no more pixels than a world may have
     /// cells (a big world at *8 would need gigabytes).
     QImage picture() const;
+    /// The zoom picture() draws the world at: 1 without zoom.
+    int pictureZoom() const;
 
     // --- Pointer drawing and stepping -----------------------------------------------------
 
@@ -268,6 +270,9 @@ class TGrytCanvas : public QWidget, public GrytOwner {
   signals:
     /// timeUntilNextStep may answer differently now; sleeping drivers ask again.
     void nextStepChanged();
+    /// A paint has just shown the world as its cells and colours are now. A listener must
+    /// neither paint nor open a window from it.
+    void frameShown();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
 #include "media/GifAnimation.h"
-#include "core/Worldfile.h"
+#include "core/AtomicFile.h"
 #include <algorithm>
 #include <cstring>
 #include <gif_lib.h>
@@ -10,6 +10,9 @@ namespace {
 // The encoded file grows in blocks of this size, so that a long animation is never moved
 // around in memory as it grows.
 constexpr size_t kChunkSize = size_t{1} << 20;
+// An animation written as it is made goes to its file in writes of about this size, rather
+// than in the encoder's blocks of at most 255 bytes.
+constexpr size_t kWriteSize = size_t{64} << 10;
 
 // A colour map the encoder copies; the caller frees it.
 ColorMapObject* makeMap(const ColorTable& colors) {
@@ -34,6 +37,8 @@ void GifAnimation::close() {
         gif = nullptr;
     }
     chunks = {};
+    file.reset(); // drops a file not committed, leaving its target as it was
+    unwritten = {};
     previous = {};
     frames = 0;
 }
@@ -42,7 +47,11 @@ int GifAnimation::collect(GifFileType* gif, const uint8_t* bytes, int count) {
     auto* self = static_cast<GifAnimation*>(gif->UserData);
     // No exception may cross the encoder's C code: a failed allocation is a failed write.
     try {
-        for (int done = 0; done < count;) {
+        if (self->file) {
+            self->unwritten.insert(self->unwritten.end(), bytes, bytes + count);
+            if (self->unwritten.size() >= kWriteSize && !self->flushToFile()) return 0;
+        }
+        for (int done = 0; !self->file && done < count;) {
             if (self->chunks.empty() || self->chunks.back().size() == kChunkSize) {
                 self->chunks.emplace_back();
                 self->chunks.back().reserve(kChunkSize);
@@ -57,20 +66,51 @@ int GifAnimation::collect(GifFileType* gif, const uint8_t* bytes, int count) {
         self->outOfMemory = true;
         return 0;
     }
+    self->encodedBytes += static_cast<uint64_t>(count);
     return count;
+}
+
+bool GifAnimation::flushToFile() {
+    if (!file->write(unwritten.data(), unwritten.size())) {
+        writeFailed = true;
+        return false;
+    }
+    unwritten.clear();
+    return true;
 }
 
 bool GifAnimation::failed(int code, std::string& error) {
     const char* reason = GifErrorString(code);
-    error = outOfMemory ? std::string("out of memory")
-            : reason    ? std::string(reason)
-                        : "GIF encoding failed (" + std::to_string(code) + ")";
+    error = outOfMemory   ? std::string("out of memory")
+            : writeFailed ? file->errorString()
+            : reason      ? std::string(reason)
+                          : "GIF encoding failed (" + std::to_string(code) + ")";
     close();
     return false;
 }
 
 bool GifAnimation::open(int pictureWidth, int pictureHeight, int pictureScale, std::string& error) {
     close();
+    return begin(pictureWidth, pictureHeight, pictureScale, error);
+}
+
+bool GifAnimation::openFile(const std::string& path, int pictureWidth, int pictureHeight,
+                            int pictureScale, std::string& error) {
+    close();
+    // The encoder writes nothing before the first frame: a refused size makes no file.
+    if (!begin(pictureWidth, pictureHeight, pictureScale, error)) return false;
+    auto target = std::make_unique<AtomicFile>();
+    if (!target->open(path)) {
+        error = target->errorString();
+        close();
+        return false;
+    }
+    file = std::move(target);
+    return true;
+}
+
+bool GifAnimation::begin(int pictureWidth, int pictureHeight, int pictureScale,
+                         std::string& error) {
     if (pictureWidth <= 0 || pictureHeight <= 0 || pictureScale <= 0) {
         error = "the picture has no pixels";
         return false;
@@ -86,6 +126,8 @@ bool GifAnimation::open(int pictureWidth, int pictureHeight, int pictureScale, s
     height = pictureHeight;
     scale = pictureScale;
     outOfMemory = false;
+    writeFailed = false;
+    encodedBytes = 0;
     try {
         previous.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     } catch (const std::bad_alloc&) {
@@ -226,7 +268,7 @@ bool GifAnimation::addFrame(const IndexedPicture& picture, const ColorTable& col
     return true;
 }
 
-bool GifAnimation::commit(const std::string& path, std::string& error) {
+bool GifAnimation::finish(std::string& error) {
     if (!gif) {
         error = "the animation is not open";
         return false;
@@ -240,12 +282,34 @@ bool GifAnimation::commit(const std::string& path, std::string& error) {
     const int closed = EGifCloseFile(gif, &code); // writes the trailer, frees gif
     gif = nullptr;
     if (closed == GIF_ERROR) return failed(code, error);
+    return true;
+}
 
+bool GifAnimation::commit(const std::string& path, std::string& error) {
+    if (file) {
+        close();
+        error = "the animation is written to the file it was opened with";
+        return false;
+    }
+    if (!finish(error)) return false;
     std::vector<FilePiece> pieces;
     pieces.reserve(chunks.size());
     for (const std::vector<uint8_t>& chunk : chunks)
         pieces.push_back({chunk.data(), chunk.size()});
     const bool written = writeFileReplacing(path, pieces, error);
+    close();
+    return written;
+}
+
+bool GifAnimation::commit(std::string& error) {
+    if (gif && !file) {
+        close();
+        error = "the animation was opened without a file";
+        return false;
+    }
+    if (!finish(error)) return false;
+    const bool written = flushToFile() && file->commit();
+    if (!written) error = file->errorString();
     close();
     return written;
 }

@@ -1,4 +1,5 @@
-// Where the settings file, the untitled world and the help pages are, in both modes.
+// Where the settings file, the untitled world, the help pages and the example worlds are, in
+// both modes.
 #include "app/Unit1.h"
 #include "app/UserFiles.h"
 #include "canvas/Grytcanvas.h"
@@ -70,16 +71,18 @@ TEST(UserFiles, AGryt4IniBesideTheProgramKeepsBothFilesThere) {
     EXPECT_EQ(files.defaultWorld(), q(program.file("Default.gryt")));
 }
 
-TEST(UserFiles, HelpBesideTheProgramElseInTheInstalledShareFolder) {
+TEST(UserFiles, HelpAndExamplesBesideTheProgramElseInTheInstalledShareFolder) {
     const struct {
         const char* name;
         bool beside, installed;
-        const char* expected; // under the temporary prefix
+        const char* expectedHelp;     // under the temporary prefix
+        const char* expectedExamples; // the same
     } cases[] = {
-        {"build folder", true, false, "/bin/Help/index.html"},
-        {"installed", false, true, "/share/gryt/Help/index.html"},
-        {"both: the program's own wins", true, true, "/bin/Help/index.html"},
-        {"neither: named beside the program", false, false, "/bin/Help/index.html"},
+        {"build folder", true, false, "/bin/Help/index.html", "/bin/Examples"},
+        {"installed", false, true, "/share/gryt/Help/index.html", "/share/gryt/examples"},
+        {"both: the program's own wins", true, true, "/bin/Help/index.html", "/bin/Examples"},
+        {"neither: named beside the program", false, false, "/bin/Help/index.html",
+         "/bin/Examples"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,11 +91,15 @@ TEST(UserFiles, HelpBesideTheProgramElseInTheInstalledShareFolder) {
         ASSERT_TRUE(QDir().mkpath(p + "/bin"));
         if (c.beside) {
             ASSERT_TRUE(QDir().mkpath(p + "/bin/Help"));
+            ASSERT_TRUE(QDir().mkpath(p + "/bin/Examples"));
         }
         if (c.installed) {
             ASSERT_TRUE(QDir().mkpath(p + "/share/gryt/Help"));
+            ASSERT_TRUE(QDir().mkpath(p + "/share/gryt/examples"));
         }
-        EXPECT_EQ(UserFiles(p + "/bin").helpPage("index.html"), p + c.expected);
+        const UserFiles files(p + "/bin");
+        EXPECT_EQ(files.helpPage("index.html"), p + c.expectedHelp);
+        EXPECT_EQ(files.examplesFolder(), p + c.expectedExamples);
     }
 }
 

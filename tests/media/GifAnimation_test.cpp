@@ -178,4 +178,77 @@ TEST(GifAnimation, TargetIsReplacedOnlyByCommit) {
     EXPECT_EQ(entries(), 1);
 }
 
+// Written as it is made, an animation has the same bytes as one built in memory, and its
+// target still changes only through the commit.
+TEST(GifAnimation, AFileWrittenAsItIsMadeMatchesOneBuiltInMemory) {
+    TempDir dir;
+    const std::string target = dir.file("a.gif");
+    const std::vector<uint8_t> keep{'k', 'e', 'e', 'p'};
+    writeFileBytes(target, keep);
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()),
+                             std::filesystem::directory_iterator());
+    };
+    // Noise compresses badly: the file passes through several writes before its end.
+    constexpr int kSide = 300;
+    std::vector<uint8_t> noise(size_t(kSide) * kSide);
+    uint32_t seed = 1;
+    const auto nextFrame = [&] {
+        for (uint8_t& b : noise) {
+            seed = seed * 1103515245u + 12345u;
+            b = uint8_t(seed >> 24);
+        }
+        return IndexedPicture{noise.data(), kSide, kSide, kSide};
+    };
+    std::string error;
+    const auto record = [&](GifAnimation& gif) {
+        seed = 7;
+        for (int f = 0; f < 4; ++f)
+            ASSERT_TRUE(gif.addFrame(nextFrame(), colorTable(3), 2 + f, error)) << error;
+    };
+
+    GifAnimation inMemory;
+    ASSERT_TRUE(inMemory.open(kSide, kSide, 1, error));
+    ASSERT_NO_FATAL_FAILURE(record(inMemory));
+    ASSERT_TRUE(inMemory.commit(dir.file("memory.gif"), error)) << error;
+    const std::vector<uint8_t> expected = readFileBytes(dir.file("memory.gif"));
+    ASSERT_GT(expected.size(), size_t{200000});
+    ASSERT_TRUE(std::filesystem::remove(dir.file("memory.gif")));
+
+    {
+        GifAnimation dropped;
+        ASSERT_TRUE(dropped.openFile(target, kSide, kSide, 1, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(record(dropped));
+        EXPECT_FALSE(dropped.commit(dir.file("other.gif"), error)) << "it has a file of its own";
+    }
+    EXPECT_EQ(readFileBytes(target), keep);
+    EXPECT_EQ(entries(), 1);
+
+    GifAnimation written;
+    ASSERT_TRUE(written.openFile(target, kSide, kSide, 1, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(record(written));
+    EXPECT_EQ(readFileBytes(target), keep) << "replaced before the commit";
+    ASSERT_TRUE(written.commit(error)) << error;
+    EXPECT_EQ(readFileBytes(target), expected);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_EQ(entries(), 1);
+
+    GifAnimation withoutFile;
+    ASSERT_TRUE(withoutFile.open(kSide, kSide, 1, error));
+    ASSERT_NO_FATAL_FAILURE(record(withoutFile));
+    EXPECT_FALSE(withoutFile.commit(error)) << "opened without a file";
+}
+
+// A folder that cannot take the file shows when the animation opens, before any frame.
+TEST(GifAnimation, AFileThatCannotBeMadeIsRefusedAtOpen) {
+    TempDir dir;
+    std::string error;
+    GifAnimation gif;
+    EXPECT_FALSE(gif.openFile(dir.file("none/a.gif"), kWidth, kHeight, 1, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(gif.openFile(dir.file("a.gif"), 0, kHeight, 1, error)) << "refused size";
+    EXPECT_FALSE(fileExists(dir.file("a.gif")));
+    EXPECT_FALSE(gif.addFrame(Picture().view(), colorTable(0), 1, error)) << "not open";
+}
+
 } // namespace

@@ -1,0 +1,106 @@
+#include "app/Recorder.h"
+#include "canvas/Grytcanvas.h"
+#include "media/GifAnimation.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Gryt");
+
+QString count(int64_t n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+} // namespace
+
+Recorder::Recorder(QWidget* window, TGrytCanvas* canvas)
+    : QObject(window), window(window), canvas(canvas), gif(std::make_unique<GifRecorder>()) {}
+
+Recorder::~Recorder() {
+    disconnect(shown);
+    gif.reset(); // saves what was recorded
+}
+
+bool Recorder::isRecording() const {
+    return gif->isRecording();
+}
+
+bool Recorder::start(const QString& target) {
+    if (isRecording() || !canvas->world().getCells()) return false;
+    path = target;
+    width = canvas->getInnerWidth();
+    height = canvas->getInnerHeight();
+    scale = canvas->pictureZoom();
+    while (scale > 1 && (int64_t{width} * scale > GifAnimation::kMaxSide ||
+                         int64_t{height} * scale > GifAnimation::kMaxSide))
+        scale /= 2;
+    std::string error;
+    if (!gif->start(QFile::encodeName(path).toStdString(), width, height, scale, error)) {
+        cannotSave(QString::fromLocal8Bit(error));
+        return false;
+    }
+    stopDue = false;
+    shown = connect(canvas, &TGrytCanvas::frameShown, this, &Recorder::captureFrame);
+    captureFrame(); // what the window shows now
+    emit recordingChanged(true);
+    return true;
+}
+
+void Recorder::captureFrame() {
+    const GrytAdmin& world = canvas->world();
+    if (world.getWidth() != width || world.getHeight() != height) {
+        // Called from a paint: the message waits for the event loop.
+        if (!stopDue) QTimer::singleShot(0, this, [this] { stop(); });
+        stopDue = true;
+        return;
+    }
+    if (!world.getCells()) return;
+    if (const QList<QRgb>* shownColors = canvas->GetPalette()) {
+        const qsizetype n = std::min<qsizetype>(shownColors->size(), 256);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QRgb c = (*shownColors)[i];
+            colors[i] = {uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))};
+        }
+    }
+    gif->offer({world.getCells(), width, height, width}, colors, platform::timeGetTime());
+}
+
+GifRecorder::Result Recorder::stop() {
+    stopDue = false;
+    if (!isRecording()) return {};
+    disconnect(shown);
+    const GifRecorder::Result result = gif->stop(platform::timeGetTime());
+    emit recordingChanged(false);
+    if (!result.saved) {
+        cannotSave(QString::fromLocal8Bit(result.error));
+        return result;
+    }
+    const QString dropped = result.dropped == 0
+                                ? QStringLiteral("No frame was dropped.")
+                                : QStringLiteral("%1 dropped: the encoder fell behind.")
+                                      .arg(count(result.dropped, "frame was", "frames were"));
+    // The name goes in last: a name is no pattern for arg().
+    const QString picture =
+        QStringLiteral("%1 of %2 by %3 pixels, %4.")
+            .arg(count(result.frames, "frame", "frames"))
+            .arg(int64_t{width} * scale)
+            .arg(int64_t{height} * scale)
+            .arg(QLocale().formattedDataSize(static_cast<qint64>(result.bytes)));
+    platform::showMessage(window, kCaption, QStringLiteral("Animation saved."),
+                          QDir::toNativeSeparators(path) + u'\n' + picture + u'\n' + dropped);
+    return result;
+}
+
+void Recorder::waitUntilTaken() {
+    gif->waitUntilTaken();
+}
+
+void Recorder::cannotSave(const QString& reason) {
+    platform::showMessage(window, kCaption, QStringLiteral("Cannot save"),
+                          QDir::toNativeSeparators(path) + u'\n' + reason);
+}
