@@ -1,4 +1,5 @@
 #include "app/RecoveryFolder.h"
+#include "core/Grytadmin.h"
 #include "core/RegularFile.h"
 #include "core/Worldfile.h"
 #include "platform/FileLock.h"
@@ -72,7 +73,8 @@ RecoveryCopy describe(const QString& path) {
     auto header = std::make_unique<WorldFileHeader>();
     WorldFileReader reader;
     std::string error;
-    if (reader.open(localPath(path), *header, error)) {
+    const GrytAdmin scratch(nullptr); // what an old-format copy would be upgraded against
+    if (reader.open(localPath(path), scratch, *header, error)) {
         copy.size = QSize(header->width, header->height);
     } else {
         copy.damaged = true;
