@@ -8,11 +8,14 @@
 #include "tests/cli/CliProcess.h"
 #include "tests/support/ProgramTest.h"
 #include "tools/Setting.h"
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -350,8 +353,9 @@ TEST_F(WorldMenuTest, SavePictureWritesTheFormatItsNameAsksForAndRefusesOthers) 
         const QImage saved = reader.read();
         ASSERT_EQ(saved.size(), shown.size());
         // Lossless formats hold exactly the picture shown.
-        if (QByteArray(c.format) != "jpeg")
+        if (QByteArray(c.format) != "jpeg") {
             EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+        }
     }
     EXPECT_EQ(Form1->worldMenu->PictureDialog->windowTitle(), "Save picture");
 }
