@@ -204,6 +204,12 @@ bool GifAnimation::putFrame(const IndexedPicture& picture, Rect rect, int pixelS
             return false;
         }
     }
+    // giflib drops its copy of an earlier frame's local colour map without freeing it when
+    // this frame has none; freeing it first is what it would have done.
+    if (!local && gif->Image.ColorMap) {
+        GifFreeMapObject(gif->Image.ColorMap);
+        gif->Image.ColorMap = nullptr;
+    }
     const int described =
         EGifPutImageDesc(gif, rect.left * scale, rect.top * scale, rect.width * pixelSize,
                          rect.height * pixelSize, false, local);
