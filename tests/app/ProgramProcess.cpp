@@ -1,4 +1,5 @@
 #include "tests/app/ProgramProcess.h"
+#include "tests/support/ProgramEnvironment.h"
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -25,25 +26,14 @@ bool catches(pid_t pid, int sig) {
     return false;
 }
 
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
 } // namespace
 
 ProgramProcess::ProgramProcess(const std::string& programPath, const Folders& folders) {
     std::error_code ec;
     fs::create_directories(fs::path(programPath).parent_path(), ec);
     if (!fs::exists(programPath)) fs::copy_file(GRYT_PROGRAM_PATH, programPath, ec);
-    std::vector<std::string> store = {
-        "XDG_CONFIG_HOME=" + folders.config, "XDG_DATA_HOME=" + folders.data,
-        "XDG_STATE_HOME=" + folders.state, "QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (!startsWith(entry, "XDG_CONFIG_HOME=") && !startsWith(entry, "XDG_DATA_HOME=") &&
-            !startsWith(entry, "XDG_STATE_HOME=") && !startsWith(entry, "QT_QPA_PLATFORM="))
-            store.push_back(entry);
-    }
+    std::vector<std::string> store =
+        programEnvironment(folders.config, folders.data, folders.state);
     std::vector<char*> env;
     for (std::string& e : store)
         env.push_back(e.data());

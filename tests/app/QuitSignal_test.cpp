@@ -1,4 +1,5 @@
 // The real program, ended from outside by a signal, as at logout or by kill.
+#include "tests/support/ProgramEnvironment.h"
 #include "tests/support/TempDir.h"
 #include <array>
 #include <chrono>
@@ -48,15 +49,8 @@ struct Outcome {
 Outcome startAndTerminate(const TempDir& root) {
     const std::string program = root.file("bin/gryt");
     fs::copy_file(GRYT_PROGRAM_PATH, program);
-    std::vector<std::string> envStore = {
-        "XDG_CONFIG_HOME=" + root.file("config"), "XDG_DATA_HOME=" + root.file("data"),
-        "XDG_STATE_HOME=" + root.file("state"), "QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("XDG_CONFIG_HOME=", 0) && entry.rfind("XDG_DATA_HOME=", 0) &&
-            entry.rfind("XDG_STATE_HOME=", 0) && entry.rfind("QT_QPA_PLATFORM=", 0))
-            envStore.push_back(entry);
-    }
+    std::vector<std::string> envStore =
+        programEnvironment(root.file("config"), root.file("data"), root.file("state"));
     std::vector<char*> env;
     for (std::string& e : envStore)
         env.push_back(e.data());
