@@ -1,5 +1,6 @@
 #include "app/DrawMenu.h"
 #include "canvas/Grytcanvas.h"
+#include "canvas/RegionTool.h"
 #include "canvas/ShapeTool.h"
 #include "platform/IniFile.h"
 #include <QAction>
@@ -21,7 +22,7 @@ const struct {
 } kToolNames[] = {
     {DrawTool::Freehand, "Freehand"},   {DrawTool::Line, "Line"},
     {DrawTool::Rectangle, "Rectangle"}, {DrawTool::FilledRectangle, "FilledRectangle"},
-    {DrawTool::Fill, "Fill"},
+    {DrawTool::Fill, "Fill"},           {DrawTool::Select, "Select"},
 };
 
 } // namespace
@@ -42,6 +43,7 @@ DrawMenu::DrawMenu(QMainWindow* window, TGrytCanvas* canvas) : QObject(window), 
         {FilledRectangle1, "Fille&d rectangle", QKeySequence(Qt::SHIFT | Qt::Key_R),
          DrawTool::FilledRectangle},
         {Fill1, "F&ill", QKeySequence(Qt::Key_F), DrawTool::Fill},
+        {Select1, "S&elect", QKeySequence(Qt::Key_S), DrawTool::Select},
     };
     for (const auto& i : items) {
         i.item = Draw1->addAction(QString::fromLatin1(i.caption));
@@ -76,7 +78,12 @@ void DrawMenu::readSettings(const IniFile& ini) {
     DrawTool tool = DrawTool::Freehand; // also for a name we do not know
     for (const auto& t : kToolNames)
         if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) tool = t.tool;
-    canvas->getShapeTool().setTool(tool);
+    canvas->setDrawTool(tool);
+    showTool();
+}
+
+void DrawMenu::chooseTool(DrawTool tool) {
+    canvas->setDrawTool(tool);
     showTool();
 }
 
@@ -94,7 +101,7 @@ void DrawMenu::showTool() {
 }
 
 void DrawMenu::toolGroupTriggered(QAction* item) {
-    canvas->getShapeTool().setTool(static_cast<DrawTool>(item->data().toInt()));
+    canvas->setDrawTool(static_cast<DrawTool>(item->data().toInt()));
 }
 
 void DrawMenu::LargerPen1Click() {
@@ -121,5 +128,5 @@ void DrawMenu::stepSize(bool larger) {
 }
 
 void DrawMenu::CancelShapeClick() {
-    canvas->getShapeTool().cancel();
+    if (!canvas->getShapeTool().cancel()) canvas->getRegionTool().cancel();
 }

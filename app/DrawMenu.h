@@ -7,13 +7,15 @@ class QActionGroup;
 class QMainWindow;
 class QMenu;
 class TGrytCanvas;
+enum class DrawTool;
 
 /// The Draw menu: chooses the canvas's pointer tool (Freehand, Line, Rectangle, Filled
-/// rectangle, Fill; see ShapeTool) and steps the pen and eraser sizes, all with single keys
-/// that work while the main window is the active window.
+/// rectangle, Fill, see ShapeTool; Select, see RegionTool) and steps the pen and eraser sizes, all
+/// with single keys that work while the main window is the active window.
 ///
 /// Appends its menu to the window's menu bar when made, so the window makes it where the menu
-/// belongs. Escape, while the window is active, drops a shape drag in progress. The chosen
+/// belongs. Escape, while the window is active, drops a shape drag in progress, else the
+/// region in hand, else the selection. The chosen
 /// tool belongs to the program, not to the world: the window passes its settings file to
 /// readSettings and writeSettings, where it is the key DrawTool of the section [Gryt]
 /// (written only once a tool other than Freehand was chosen, or the key was there already,
@@ -24,16 +26,20 @@ class DrawMenu : public QObject {
   public:
     DrawMenu(QMainWindow* window, TGrytCanvas* canvas);
 
+    /// Chooses a tool as its item does.
+    void chooseTool(DrawTool tool);
+
     void readSettings(const IniFile& ini);
     void writeSettings(IniFile& ini) const;
 
     QMenu* Draw1 = nullptr;
-    QActionGroup* toolGroup = nullptr; // the five tools, exactly one checked
+    QActionGroup* toolGroup = nullptr; // the six tools, exactly one checked
     QAction* Freehand1 = nullptr;
     QAction* Line1 = nullptr;
     QAction* Rectangle1 = nullptr;
     QAction* FilledRectangle1 = nullptr;
     QAction* Fill1 = nullptr;
+    QAction* Select1 = nullptr;
     QAction* LargerPen1 = nullptr;
     QAction* SmallerPen1 = nullptr;
     QAction* CancelShape = nullptr; // Escape; on the window, not in the menu

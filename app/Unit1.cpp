@@ -7,6 +7,7 @@
 #include "app/FileDialog.h"
 #include "app/RecoveryDialog.h"
 #include "app/RecoveryFolder.h"
+#include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
@@ -208,6 +209,7 @@ void TForm1::createActions() {
     connect(worldMenu, &WorldMenu::pausedChanged, this, &TForm1::updateCaption);
     drawMenu = new DrawMenu(this, GrytCanvas1);
     connect(drawMenu, &DrawMenu::penSizeChanged, this, &TForm1::refreshToolWindows);
+    regionMenu = new RegionMenu(this, GrytCanvas1, drawMenu, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::recordingChanged, this, &TForm1::updateCaption);
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));

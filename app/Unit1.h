@@ -16,6 +16,7 @@ class ExamplesMenu;
 class FileLock;
 class IdleDriver;
 class RecoveryFolder;
+class RegionMenu;
 class ScreenFit;
 class TGrytCanvas;
 class UserFiles;
@@ -23,7 +24,8 @@ class WorldMenu;
 
 /// The main window "Gryt": owns the canvas for the whole run, its menus and file commands, the
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
-/// World menu (WorldMenu, with its recording), the Draw menu (DrawMenu), the fit to the screen
+/// World menu (WorldMenu, with its recording), the Draw menu (DrawMenu, with
+/// the region commands of RegionMenu), the fit to the screen
 /// (ScreenFit), files dropped from outside (DropTarget) and the example worlds (ExamplesMenu)
 /// are classes of their own that it makes and wires.
 ///
@@ -111,8 +113,9 @@ class TForm1 : public QMainWindow {
     QAction* N7 = nullptr;
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
-    WorldMenu* worldMenu = nullptr; // commands beside the classic ones, between Edit and Help
-    DrawMenu* drawMenu = nullptr;   // the pointer tools and size keys, after the World menu
+    WorldMenu* worldMenu = nullptr;   // commands beside the classic ones, between Edit and Help
+    DrawMenu* drawMenu = nullptr;     // the pointer tools and size keys, after the World menu
+    RegionMenu* regionMenu = nullptr; // the region commands, in the Draw menu
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
     ExamplesMenu* examplesMenu = nullptr; // Help › Example worlds

@@ -1,5 +1,6 @@
 #include "canvas/BrushOutline.h"
 #include "canvas/Grytcanvas.h"
+#include "canvas/RegionTool.h"
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -37,6 +38,8 @@ void BrushOutline::refresh() {
 
 QRect BrushOutline::brushCells(int x, int y) const {
     if (!canvas.getDrawing() || !canvas.insideWorld(x, y)) return {};
+    if (canvas.getRegionTool().hidesBrush())
+        return {}; // Select and a region in hand paint no brush
     const TGrytCanvas::Brush brush = canvas.brush();
     const CellRect square =
         canvas.getDrawColorMask() == DrawGryt

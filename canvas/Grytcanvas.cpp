@@ -1,6 +1,7 @@
 #include "canvas/Grytcanvas.h"
 #include "canvas/Directbitmap.h"
 #include "canvas/Movethread.h"
+#include "canvas/RegionTool.h"
 #include "canvas/ShapeTool.h"
 #include "platform/Clock.h"
 #include <QClipboard>
@@ -52,6 +53,8 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
     setMouseTracking(true); // OnMouseMove listeners get every move, not only drags
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     shapeTool = std::make_unique<ShapeTool>(*this);
+    regionTool = std::make_unique<RegionTool>(*this);
+    connect(regionTool.get(), &RegionTool::changed, this, [this] { outline.refresh(); });
 
     worldCore->setNewWorldDefaults();
     for (int i = 0; i < 256; ++i)
@@ -79,6 +82,7 @@ void TGrytCanvas::initSize(int w, int h) {
         setPaletteColor(i, worldCore->getColor(i), false);
     initColor();
     clearHistory(); // snapshots of the old world
+    regionTool->worldReplaced();
     outline.refresh();
     update(); // nothing else exposes the canvas again: the old picture would stay until a step
 }
@@ -101,6 +105,7 @@ void TGrytCanvas::setSize() {
     laidOutWidth = w;
     laidOutHeight = h;
     clearHistory();
+    regionTool->worldReplaced();
     outline.refresh();
     update(); // shows the loaded cells once they are read, without waiting for a step
 }
@@ -370,6 +375,7 @@ void TGrytCanvas::Paint(const QRect& exposed) {
         painter.fillRect(r, palette().window());
     outline.draw(painter);
     shapeTool->paint(painter);
+    regionTool->paint(painter, exposed);
 
     ++paintCount;
     pacer.endPaint();
@@ -431,6 +437,7 @@ void TGrytCanvas::transXY(int& x, int& y) const {
 
 void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    if (!penDown && !shapeTool->isDragging() && regionTool->mouseDown(button, x, y)) return;
     if (shapeTool->mouseDown(button, shift, x, y)) return;
     if (penDown || !getDrawing()) return;
     // Only the three buttons carry a tool.
@@ -446,6 +453,7 @@ void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
 
 void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    if (regionTool->mouseMove(x, y)) return;
     if (shapeTool->mouseMove(shift, x, y)) return;
     if (!penDown) return;
     transXY(x, y);
@@ -474,6 +482,7 @@ void TGrytCanvas::strokeTo(int x, int y) {
 
 void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    if (regionTool->mouseUp(button, x, y)) return;
     if (shapeTool->mouseUp(button, shift, x, y)) return;
     if (penDown) endEdit();
     penDown = false; // any button ends the drag
@@ -608,6 +617,15 @@ void TGrytCanvas::removeGrains() {
     if (!worldCore->getCells()) return;
     worldCore->removeAllGrains();
     updateShown();
+}
+
+void TGrytCanvas::setDrawTool(DrawTool tool) {
+    if (tool != shapeTool->getTool()) {
+        regionTool->clearSelection();
+        regionTool->drop();
+    }
+    shapeTool->setTool(tool);
+    outline.refresh();
 }
 
 CellEdit

@@ -14,7 +14,9 @@
 #include <memory>
 #include <optional>
 
+class RegionTool;
 class ShapeTool;
+enum class DrawTool;
 class TDirectBitmap;
 class TMoveThread;
 
@@ -229,6 +231,14 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// The pointer tools beside the freehand pen: asked first about every press, move and
     /// release, their preview drawn over the picture.
     ShapeTool& getShapeTool() { return *shapeTool; }
+    const ShapeTool& getShapeTool() const { return *shapeTool; }
+    /// Chooses the pointer tool. Another tool than the one chosen ends the selection and lets
+    /// go of the region in hand.
+    void setDrawTool(DrawTool tool);
+    /// The selection and the region in hand: asked about every press, move and release before
+    /// the shape tool, drawn over the picture after it.
+    RegionTool& getRegionTool() { return *regionTool; }
+    const RegionTool& getRegionTool() const { return *regionTool; }
 
     /// Brackets an edit that Undo can take back (a stroke, a bitmap, a clear). Beginning one
     /// while another is open ends that first.
@@ -332,5 +342,6 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     WorldHistory history;
     BrushOutline outline{*this};
     std::unique_ptr<ShapeTool> shapeTool;
+    std::unique_ptr<RegionTool> regionTool;
     int wheelRemainder = 0; // wheel angle not yet a whole notch
 };

@@ -28,7 +28,8 @@ ShapeTool::ShapeTool(TGrytCanvas& canvas) : canvas(canvas) {}
 bool ShapeTool::mouseDown(Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) {
     const bool othersHeld = held != Qt::NoButton;
     if (isDrawingButton(b)) held |= b;
-    if (isDragging()) return true; // the first button's shape goes on
+    if (isDragging()) return true;              // the first button's shape goes on
+    if (tool == DrawTool::Select) return false; // the region tool's
     if (tool == DrawTool::Freehand && !shift.testFlag(Qt::ShiftModifier)) return false;
     if (!isDrawingButton(b) || !canvas.getDrawing()) return false; // the canvas ignores it too
     // A press while another button is held starts nothing; with a shape tool chosen the

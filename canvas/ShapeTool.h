@@ -8,8 +8,9 @@
 class QPainter;
 class TGrytCanvas;
 
-/// The drawing tools of the Draw menu. Freehand is the classic pointer drawing.
-enum class DrawTool { Freehand, Line, Rectangle, FilledRectangle, Fill };
+/// The drawing tools of the Draw menu. Freehand is the classic pointer drawing; Select marks
+/// cells for the region commands (see RegionTool) and draws nothing.
+enum class DrawTool { Freehand, Line, Rectangle, FilledRectangle, Fill, Select };
 
 /// The pointer tools beside the freehand pen: straight lines, rectangle outlines, filled
 /// rectangles and fills, each one edit that Undo takes back whole.

@@ -1,0 +1,107 @@
+#pragma once
+#include "core/CellEdit.h"
+#include "core/Region.h"
+#include <QImage>
+#include <QObject>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <Qt>
+
+class QPainter;
+class TGrytCanvas;
+
+/// Selecting a rectangle of cells and holding a region to place: the pointer side of
+/// regions. The cell work is the core's (copyRegion, placeRegion, ...); this keeps what is
+/// selected and what is in hand, routes the pointer and draws both over the picture, never
+/// into the cells, so neither Copy nor a saved picture shows them.
+///
+/// The canvas hands it every press, move and release before the shape tool. It takes:
+/// - while a region is in hand: every press. A left press places the region with its top
+///   left cell at the press's cell (one edit for Undo; only while the canvas's drawing is
+///   on) and keeps it in hand; a right press drops it. Moves carry the preview along.
+/// - with the Select tool chosen: a left press starts a selection at that cell; moves carry
+///   its far corner; the release ends it. Other presses are swallowed, so Select never
+///   paints.
+/// A selection lies inside the world; a new world, a tool change or cancel() ends it.
+class RegionTool : public QObject {
+    Q_OBJECT
+  public:
+    explicit RegionTool(TGrytCanvas& canvas);
+
+    // --- Selection ----------------------------------------------------------------------
+
+    bool hasSelection() const { return selected.width > 0 && selected.height > 0; }
+    /// The selected cells; empty (zero size) without a selection.
+    CellArea selection() const { return selected; }
+    /// Selects the part of area inside the world (none when nothing of it is).
+    void select(CellArea area);
+    void selectAll();
+    void clearSelection();
+
+    // --- The region in hand -------------------------------------------------------------
+
+    bool isFloating() const { return floating; }
+    const Region& inHand() const { return hand; }
+    /// The cell the region's top left cell is over.
+    QPoint handCell() const { return at; }
+    /// Takes region in hand, its top left at the pointer's cell (or at the top left of the
+    /// part of the world in view, when the pointer is elsewhere). Nothing for an empty one.
+    void take(Region region);
+    /// Puts the region in hand down at its cell: one edit for Undo. It stays in hand.
+    CellEdit place();
+    /// Lets go of the region in hand without placing it.
+    void drop();
+    /// Turns the region in hand a quarter clockwise; false when there is none or no memory.
+    bool turn();
+    void mirrorLeftRight();
+    void mirrorTopBottom();
+
+    /// Escape: drops the region in hand, else ends a selection drag or the selection. False
+    /// when there was nothing to end.
+    bool cancel();
+    /// The world was replaced (a load, a new size): the selection ends, the hand stays.
+    void worldReplaced();
+    /// Whether the brush outline must not show: Select chosen or a region in hand.
+    bool hidesBrush() const;
+
+    bool mouseDown(Qt::MouseButton button, int x, int y);
+    /// Follows the pointer; true while a selection drag runs.
+    bool mouseMove(int x, int y);
+    bool mouseUp(Qt::MouseButton button, int x, int y);
+
+    /// Draws the selection's dashed outline and the see-through region in hand.
+    void paint(QPainter& painter, const QRect& exposed);
+
+  signals:
+    /// The selection or the region in hand changed (or went).
+    void changed();
+
+  private:
+    bool selectChosen() const;
+    /// The cells the region in hand covers at its cell, wherever they are.
+    QRect handCells() const;
+    /// The part of them that placing writes: inside the world, off its first and last rows.
+    QRect writtenCells() const;
+    QRect selectionCells() const;
+    /// Repaints the outline of a block of cells.
+    void updateBorder(const QRect& cells);
+    void moveHand(QPoint cell);
+    /// Repaints what the hand covered and covers, after a turn or a move.
+    void handChanged(const QRect& before);
+    void setSelection(CellArea area);
+    void drawBorder(QPainter& painter, const QRect& cells) const;
+
+    TGrytCanvas& canvas;
+    CellArea selected;
+    bool selecting = false; // a selection drag runs
+    QPoint anchor;          // where it started
+    bool floating = false;
+    Region hand;
+    QPoint at;
+    QImage handImage; // the hand's cells as an indexed picture, for the preview
+    bool pressTaken = false;
+    // Black under white dashes shows on any colour. Made once: a paint makes no pens.
+    QPen solid;
+    QPen dashes;
+};
