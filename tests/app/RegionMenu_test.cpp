@@ -1,0 +1,335 @@
+// The region commands of the Draw menu, driven through the main window's keys and items, the
+// system clipboard and the file dialog.
+#include "app/DrawMenu.h"
+#include "app/RegionMenu.h"
+#include "app/Unit1.h"
+#include "app/WorldMenu.h"
+#include "canvas/Grytcanvas.h"
+#include "canvas/RegionTool.h"
+#include "canvas/ShapeTool.h"
+#include "core/HeadlessWorld.h"
+#include "core/RegionFormat.h"
+#include "tests/support/CellBytes.h"
+#include "tests/support/CellScene.h"
+#include "tests/support/ProgramTest.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+constexpr int kZoom = 2;
+
+void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(Form1, static_cast<Qt::Key>(k), mods);
+}
+
+void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWidget* canvas = Form1->GrytCanvas1;
+    const QPointF at(cell.x() * kZoom + 1, cell.y() * kZoom + 1);
+    QMouseEvent e(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &e);
+}
+
+void click(QPoint cell, Qt::MouseButton b = Qt::LeftButton) {
+    mouse(QEvent::MouseButtonPress, cell, b, b);
+    mouse(QEvent::MouseButtonRelease, cell, b, Qt::NoButton);
+}
+
+void drag(QPoint from, QPoint to) {
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Cells with the grain list as a set: placing rebuilds the list in an order of its own.
+struct Cells {
+    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> grains;
+    bool operator==(const Cells&) const = default;
+};
+Cells cellsOf(const GrytAdmin& world) {
+    std::vector<uint32_t> grains = grainEntries(world);
+    std::sort(grains.begin(), grains.end());
+    return {cellBytes(world), grains};
+}
+
+void putBytesOnClipboard(const QByteArray& bytes) {
+    auto* data = new QMimeData;
+    data->setData(kRegionMimeType, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QByteArray clipboardRegionBytes() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->data(kRegionMimeType) : QByteArray();
+}
+
+QByteArray encoded(const Region& region) {
+    const std::vector<uint8_t> bytes = encodeRegion(region);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+class RegionMenuTest : public ProgramTest {
+  protected:
+    RegionMenu* menu() const { return Form1->regionMenu; }
+    RegionTool& regions() const { return canvas()->getRegionTool(); }
+    const GrytAdmin& world() const { return canvas()->world(); }
+
+    // Shown, still and zoomed, a few steps in so that grains lie about everywhere.
+    void startActive() {
+        ASSERT_NO_FATAL_FAILURE(startShown());
+        Form1->worldMenu->Pause1->trigger();
+        for (int i = 0; i < 60; ++i)
+            canvas()->stepOnce();
+        Form1->N21->trigger(); // *2
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        QGuiApplication::clipboard()->clear();
+    }
+};
+
+TEST_F(RegionMenuTest, ItemsFollowTheSelectionAndTheHand) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    const struct {
+        QAction* item;
+        const char* caption;
+        const char* shown;
+    } items[] = {
+        {Form1->drawMenu->Select1, "S&elect", "S"},
+        {menu()->SelectAll1, "Select &all", "Ctrl+A"},
+        {menu()->CopyRegion1, "&Copy region", "Ctrl+Shift+C"},
+        {menu()->CutRegion1, "Cu&t region", "Ctrl+X"},
+        {menu()->DeleteRegion1, "Dele&te region", "Del"},
+        {menu()->PasteRegion1, "&Paste region", "Ctrl+V"},
+        {menu()->PasteFromFile1, "Paste from fil&e...", ""},
+        {menu()->TurnRegion1, "T&urn region", "R"},
+        {menu()->MirrorLeftRight1, "&Mirror left to right", "H"},
+        {menu()->MirrorTopBottom1, "Mirror top to &bottom", "V"},
+    };
+    for (const auto& i : items) {
+        EXPECT_EQ(i.item->text(), i.caption);
+        EXPECT_EQ(i.item->shortcut().toString(QKeySequence::PortableText), i.shown) << i.caption;
+        EXPECT_TRUE(Form1->drawMenu->Draw1->actions().contains(i.item)) << i.caption;
+    }
+    const auto enabled = [&] {
+        QString s;
+        for (QAction* a : {menu()->CopyRegion1, menu()->CutRegion1, menu()->DeleteRegion1,
+                           menu()->TurnRegion1, menu()->MirrorLeftRight1, menu()->MirrorTopBottom1})
+            s += a->isEnabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(enabled(), "000000");
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(canvas()->getShapeTool().getTool(), DrawTool::Select);
+    EXPECT_TRUE(Form1->drawMenu->Select1->isChecked());
+    EXPECT_EQ(QRect(regions().selection().x, regions().selection().y, regions().selection().width,
+                    regions().selection().height),
+              QRect(QPoint(0, 0), worldSize()));
+    EXPECT_EQ(enabled(), "111000");
+
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(enabled(), "111111");
+    key(Qt::Key_Escape); // the hand first
+    EXPECT_EQ(enabled(), "111000");
+    key(Qt::Key_Escape); // then the selection
+    EXPECT_EQ(enabled(), "000000");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A copy pasted where it came from leaves the world as it was; pasted elsewhere it writes its
+// cells there, each click one Undo step, and the clipboard carries it as cells and as a
+// picture at the zoom.
+TEST_F(RegionMenuTest, CopyAndPasteThroughTheClipboard) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    const Cells before = cellsOf(world());
+    key(Qt::Key_S);
+    drag({110, 70}, {30, 10}); // grains in the store and falling from it
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const Region copied = copyRegion(world(), {30, 10, 81, 61});
+    EXPECT_EQ(clipboardRegionBytes(), encoded(copied));
+    const QImage picture = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(picture.size(), QSize(81 * kZoom, 61 * kZoom));
+    EXPECT_EQ(picture.pixel(0, 0) | 0xff000000u,
+              canvas()->GetPalette()->at(copied.cells[0]) | 0xff000000u);
+
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(regions().isFloating());
+    click({30, 10});
+    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_EQ(grainListMismatch(world()), "");
+
+    click({100, 150});
+    const Region placed = copyRegion(world(), {100, 150, 81, 61});
+    EXPECT_EQ(placed.cells, copied.cells);
+    EXPECT_EQ(grainListMismatch(world()), "");
+    Form1->worldMenu->Undo1->trigger();
+    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_TRUE(regions().isFloating()) << "the region stays in hand";
+    click({100, 150}, Qt::RightButton);
+    EXPECT_FALSE(regions().isFloating());
+    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Cut empties the selection, takes its grains out of the list and puts what it held on the
+// clipboard; Delete does the same without the clipboard. Each is one Undo step.
+TEST_F(RegionMenuTest, CutAndDeleteEmptyTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    const QRect area(QPoint(30, 10), QPoint(110, 70)); // grains in the store and below
+    const auto emptied = [&] {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (world().getCells()[y * world().getWidth() + x] != 0) return false;
+        return grainListMismatch(world()).empty();
+    };
+    const Cells before = cellsOf(world());
+    const QByteArray held = encoded(copyRegion(world(), {30, 10, 81, 61}));
+    const size_t grains = before.grains.size();
+    key(Qt::Key_S);
+    drag(area.topLeft(), area.bottomRight());
+
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool copies;
+    } commands[] = {{Qt::Key_X, Qt::ControlModifier, true}, {Qt::Key_Delete, {}, false}};
+    for (const auto& c : commands) {
+        putBytesOnClipboard("other");
+        key(c.key, c.mods);
+        EXPECT_TRUE(emptied());
+        EXPECT_LT(static_cast<size_t>(world().getGrainCount()), grains);
+        EXPECT_EQ(clipboardRegionBytes(), c.copies ? held : QByteArray("other"));
+        Form1->worldMenu->Undo1->trigger();
+        EXPECT_EQ(cellsOf(world()), before);
+        EXPECT_FALSE(canvas()->canUndo());
+    }
+}
+
+// Clipboard data of our type comes from anywhere: whatever is wrong with it is said, and
+// nothing is taken in hand or changed.
+TEST_F(RegionMenuTest, DamagedOrOversizedClipboardDataIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    const QByteArray good = encoded(Region{2, 2, {1, 2, 3, 4}});
+    QByteArray wrongMagic = good;
+    wrongMagic[0] = 'X';
+    QByteArray oversized = good;
+    oversized[8] = oversized[12] = static_cast<char>(0xff); // 0x..ff x 0x..ff cells
+    oversized[11] = oversized[15] = 0x7f;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"truncated", good.left(good.size() - 1), "Cannot paste the region."},
+        {"header only", good.left(16), "Cannot paste the region."},
+        {"empty", QByteArray(), "Cannot paste the region."},
+        {"wrong magic", wrongMagic, "Cannot paste the region."},
+        {"oversized", oversized, "Cannot paste the region."},
+    };
+    const Cells before = cellsOf(world());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        putBytesOnClipboard(c.bytes);
+        key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].second, c.message);
+        EXPECT_FALSE(regions().isFloating());
+    }
+    messages.clear();
+    QGuiApplication::clipboard()->setText("no region here");
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "The clipboard holds no region.");
+    EXPECT_FALSE(regions().isFloating());
+    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_FALSE(canvas()->canUndo());
+}
+
+// While a region is in hand R turns it and H and V mirror it; once it is dropped R chooses
+// the Rectangle tool again.
+TEST_F(RegionMenuTest, KeysTurnAndMirrorTheRegionInHand) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    putBytesOnClipboard(encoded(Region{3, 2, {1, 2, 3, 4, 5, 6}}));
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(regions().isFloating());
+    const struct {
+        int key;
+        Region expected;
+    } steps[] = {
+        {Qt::Key_R, {2, 3, {4, 1, 5, 2, 6, 3}}},
+        {Qt::Key_H, {2, 3, {1, 4, 2, 5, 3, 6}}},
+        {Qt::Key_V, {2, 3, {3, 6, 2, 5, 1, 4}}},
+    };
+    for (const auto& s : steps) {
+        key(s.key);
+        EXPECT_EQ(regions().inHand().width, s.expected.width);
+        EXPECT_EQ(regions().inHand().cells, s.expected.cells);
+    }
+    EXPECT_EQ(canvas()->getShapeTool().getTool(), DrawTool::Freehand);
+    EXPECT_TRUE(Form1->drawMenu->Rectangle1->shortcut().isEmpty());
+
+    click({20, 20}, Qt::RightButton);
+    key(Qt::Key_R);
+    EXPECT_EQ(canvas()->getShapeTool().getTool(), DrawTool::Rectangle);
+    EXPECT_EQ(Form1->drawMenu->Rectangle1->shortcut(), QKeySequence(Qt::Key_R));
+}
+
+// A world file pastes whole, read through the checked world-file reader.
+TEST_F(RegionMenuTest, PasteFromFileTakesAWholeWorldInHand) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    HeadlessWorld source;
+    ASSERT_TRUE(source.initSize(40, 36));
+    for (int i = 0; i < 20; ++i)
+        source.core.step();
+    const QString path = file("part.gryt");
+    ASSERT_TRUE(source.core.saveWorld(path.toStdString()));
+    const Region whole = copyRegion(source.core, {0, 0, 40, 36});
+
+    ASSERT_TRUE(withModal(chooseFile(path), [&] { menu()->PasteFromFile1->trigger(); }));
+    ASSERT_TRUE(regions().isFloating());
+    EXPECT_EQ(regions().inHand().width, 40);
+    EXPECT_EQ(regions().inHand().cells, whole.cells);
+    click({100, 100});
+    EXPECT_EQ(copyRegion(world(), {100, 101, 40, 34}).cells,
+              copyRegion(source.core, {0, 1, 40, 34}).cells);
+    EXPECT_EQ(grainListMismatch(world()), "");
+    regions().drop();
+
+    QFile damaged(file("damaged.gryt"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("GRYT4 but nothing more");
+    damaged.close();
+    ASSERT_TRUE(
+        withModal(chooseFile(damaged.fileName()), [&] { menu()->PasteFromFile1->trigger(); }));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "Cannot open");
+    EXPECT_TRUE(messageDetails.value(0).startsWith(damaged.fileName() + "\n"));
+    EXPECT_FALSE(regions().isFloating());
+}
+
+// What Save picture writes has neither the selection's outline nor the region in hand.
+TEST_F(RegionMenuTest, SavePictureLeavesOutTheOutlineAndThePreview) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    const QImage plain = canvas()->picture().convertToFormat(QImage::Format_RGB32);
+    key(Qt::Key_S);
+    drag({10, 10}, {80, 80});
+    putBytesOnClipboard(encoded(Region{2, 2, {1, 1, 1, 1}}));
+    key(Qt::Key_V, Qt::ControlModifier);
+    mouse(QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(regions().isFloating());
+    ASSERT_TRUE(
+        withModal(chooseFile(file("shot.png")), [] { Form1->worldMenu->SavePicture1->trigger(); }));
+    EXPECT_EQ(QImage(file("shot.png")).convertToFormat(QImage::Format_RGB32), plain);
+}
