@@ -8,6 +8,7 @@
 // maximised on a full HD screen, the most a zoomed world can show.
 #include "canvas/Grytcanvas.h"
 #include "canvas/IdleDriver.h"
+#include "canvas/RegionTool.h"
 #include "core/HeadlessWorld.h"
 #include "core/Random.h"
 #include <QApplication>
@@ -145,6 +146,33 @@ void BM_Paint(benchmark::State& state) {
     setLabel(state, w, h, zoom, view);
 }
 
+// The largest world, shown in a full HD window, with the whole world in hand as a region.
+struct LargestWorldInHand {
+    LargestWorldInHand() : window(4096, 4096, 1, FullHd) {
+        window.canvas->setPaused(true);
+        window.canvas->getRegionTool().take(copyRegion(window.canvas->world(), {0, 0, 4096, 4096}));
+    }
+    Window window;
+};
+
+// A click's placing through the canvas: the undo snapshot, the core's placing and the
+// repaint request, all of it.
+void BM_PlaceRegion_LargestWorld(benchmark::State& state) {
+    LargestWorldInHand w;
+    for (auto _ : state)
+        w.window.canvas->getRegionTool().place();
+    state.SetLabel("4096x4096 into itself, with Undo");
+}
+
+// One paint of the view with the see-through region over it, beside one without it.
+void BM_Paint_LargestWorld(benchmark::State& state) {
+    LargestWorldInHand w;
+    if (state.range(0) == 0) w.window.canvas->getRegionTool().drop();
+    for (auto _ : state)
+        w.window.canvas->repaint();
+    state.SetLabel(state.range(0) ? "region in hand" : "nothing in hand");
+}
+
 void worlds(benchmark::internal::Benchmark* b) {
     for (const auto& [w, h] : {std::pair{240, 260}, {336, 402}})
         b->Args({w, h});
@@ -180,6 +208,11 @@ BENCHMARK(BM_CanvasStepping)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paint)->Apply(paintCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceRegion_LargestWorld)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint_LargestWorld)->Arg(0)->Arg(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
