@@ -45,17 +45,26 @@ bench-window:
 
 # The world-file fuzzer (needs clang): FUZZ_SECONDS of fuzzing from the seed corpus in
 # tests/fuzz/corpus; what it learns stays in build-fuzz/corpus, crashes in build-fuzz/.
+# FUZZ=region fuzzes the clipboard's region bytes instead, from nothing, its corpus in
+# build-fuzz/region-corpus.
 FUZZ_SECONDS ?= 60
+FUZZ ?= worldfile
 # It lives among the tests, so it needs their packages.
 fuzz:
 	@bash scripts/deps.sh test
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DGRYT_FUZZ=ON -DGRYT_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target worldfile_fuzz
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ)_fuzz
+ifeq ($(FUZZ),region)
+	mkdir -p build-fuzz/region-corpus
+	cd build-fuzz && ./region_fuzz -max_len=4096 -max_total_time=$(FUZZ_SECONDS) \
+		-print_final_stats=1 region-corpus
+else
 	mkdir -p build-fuzz/corpus
 	cd build-fuzz && ./worldfile_fuzz -max_len=65536 -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 corpus ../tests/fuzz/corpus
+endif
 
 # PREFIX (default /usr/local) and DESTDIR are honoured.
 install: deps configure

@@ -82,24 +82,25 @@ void RegionMenu::SelectAll1Click() {
     canvas->getRegionTool().selectAll();
 }
 
-void RegionMenu::putOnClipboard(const Region& region) {
+void RegionMenu::putOnClipboard(const Region& region, const QString& failure) {
+    // Copies of a selection inside the world are empty only without memory for them.
+    if (region.empty()) {
+        tell(failure, QStringLiteral("out of memory"));
+        return;
+    }
     const ZoomMap map = canvas->zoomMap();
     const int zoom =
         map.zoomed && map.cells.width() > 0 ? map.pixels.width() / map.cells.width() : 1;
     const QList<QRgb>* palette = canvas->GetPalette();
     const QImage picture = palette ? regionPicture(region, *palette, zoom) : QImage();
-    if (!putRegionOnClipboard(region, picture)) tell(QStringLiteral("Cannot copy the region."));
+    if (!putRegionOnClipboard(region, picture)) tell(failure);
 }
 
 void RegionMenu::CopyRegion1Click() {
     const RegionTool& regions = canvas->getRegionTool();
     if (!regions.hasSelection()) return;
-    const Region region = copyRegion(canvas->world(), regions.selection());
-    if (region.empty()) {
-        tell(QStringLiteral("Cannot copy the region."), QStringLiteral("out of memory"));
-        return;
-    }
-    putOnClipboard(region);
+    putOnClipboard(copyRegion(canvas->world(), regions.selection()),
+                   QStringLiteral("Cannot copy the region."));
 }
 
 void RegionMenu::CutRegion1Click() {
@@ -108,11 +109,7 @@ void RegionMenu::CutRegion1Click() {
     const CellArea area = regions.selection();
     Region region;
     canvas->editCells([&](GrytAdmin& world, int&) { return cutRegion(world, area, region); });
-    if (region.empty()) {
-        tell(QStringLiteral("Cannot cut the region."), QStringLiteral("out of memory"));
-        return;
-    }
-    putOnClipboard(region);
+    putOnClipboard(region, QStringLiteral("Cannot cut the region."));
 }
 
 void RegionMenu::DeleteRegion1Click() {

@@ -50,8 +50,9 @@ class RegionMenu : public QObject {
     /// Enables what the selection and the hand allow, and gives R to the turn while a region
     /// is in hand.
     void showState();
-    /// Puts a region on the clipboard with its picture at the canvas's zoom.
-    void putOnClipboard(const Region& region);
+    /// Puts a region on the clipboard with its picture at the canvas's zoom; says failure
+    /// when it cannot.
+    void putOnClipboard(const Region& region, const QString& failure);
     void tell(const QString& text, const QString& detail = QString());
 
     QMainWindow* window;

@@ -95,8 +95,13 @@ CellEdit placeRegion(GrytAdmin& world, const Region& region, int x, int y) {
             region.cells.data() + static_cast<size_t>(fromRow + row) * region.width + fromColumn;
         const int rowStart = (part.y + row) * width + part.x;
         std::memcpy(cells + rowStart, source, static_cast<size_t>(part.width));
+        // A grain cell shows its grain only once the list holds it: without memory for the
+        // entry the cell stays empty rather than a grain the steps never move.
         for (int col = 0; col < part.width; ++col)
-            if (isGrainCell(source[col])) world.addGrain(source[col] & 0x0F, rowStart + col);
+            if (isGrainCell(source[col])) {
+                cells[rowStart + col] = source[col] & 0xF0;
+                world.addGrain(source[col] & 0x0F, rowStart + col);
+            }
     }
     edit.cells = static_cast<int64_t>(part.width) * part.height;
     edit.grainsAdded = world.getGrainCount() - (before - edit.grainsRemoved);
