@@ -1,28 +1,16 @@
 #include "app/RegionClipboard.h"
-#include "core/Grytadmin.h"
+#include "canvas/RegionTool.h"
+#include "canvas/ZoomMap.h"
 #include "core/RegionFormat.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 QImage regionPicture(const Region& region, const QList<QRgb>& palette, int zoom) {
-    if (!region.wellFormed()) return {};
-    zoom = std::max(zoom, 1);
-    while (zoom > 1 &&
-           static_cast<int64_t>(region.width) * zoom * region.height * zoom > GrytAdmin::kMaxCells)
-        zoom /= 2;
-    QImage cells(region.width, region.height, QImage::Format_Indexed8);
-    if (cells.isNull()) return {};
-    cells.setColorTable(palette);
-    for (int row = 0; row < region.height; ++row)
-        std::memcpy(cells.scanLine(row),
-                    region.cells.data() + static_cast<size_t>(row) * region.width,
-                    static_cast<size_t>(region.width));
-    QImage picture = cells.convertToFormat(QImage::Format_RGB32);
+    zoom = fittingZoom(QSize(region.width, region.height), zoom);
+    QImage picture = regionImage(region, palette).convertToFormat(QImage::Format_RGB32);
     if (zoom > 1 && !picture.isNull())
         picture = picture.scaled(region.width * zoom, region.height * zoom, Qt::IgnoreAspectRatio,
                                  Qt::FastTransformation);

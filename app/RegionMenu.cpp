@@ -88,11 +88,9 @@ void RegionMenu::putOnClipboard(const Region& region, const QString& failure) {
         tell(failure, QStringLiteral("out of memory"));
         return;
     }
-    const ZoomMap map = canvas->zoomMap();
-    const int zoom =
-        map.zoomed && map.cells.width() > 0 ? map.pixels.width() / map.cells.width() : 1;
     const QList<QRgb>* palette = canvas->GetPalette();
-    const QImage picture = palette ? regionPicture(region, *palette, zoom) : QImage();
+    const QImage picture =
+        palette ? regionPicture(region, *palette, canvas->zoomMap().factor()) : QImage();
     if (!putRegionOnClipboard(region, picture)) tell(failure);
 }
 

@@ -316,14 +316,7 @@ QString TGrytCanvas::errorString() const {
 
 int TGrytCanvas::pictureZoom() const {
     if (!AllowZoom || !worldImage->hasImage()) return 1;
-    // A big world at a high zoom would make a picture of gigabytes, which would hold the
-    // program up for many seconds or end it for want of memory: the picture then takes the
-    // largest zoom at which it has no more pixels than the largest world has cells.
-    const int w = worldImage->getWidth(), h = worldImage->getHeight();
-    int zoom = std::max(1, width() / w);
-    while (zoom > 1 && static_cast<int64_t>(w) * zoom * h * zoom > GrytAdmin::kMaxCells)
-        zoom /= 2;
-    return zoom;
+    return fittingZoom(QSize(worldImage->getWidth(), worldImage->getHeight()), zoomMap().factor());
 }
 
 QImage TGrytCanvas::picture() const {

@@ -23,6 +23,18 @@ RegionTool::RegionTool(TGrytCanvas& canvas)
     dashes.setDashPattern({3, 3});
 }
 
+QImage regionImage(const Region& region, const QList<QRgb>& palette) {
+    if (!region.wellFormed()) return {};
+    QImage image(region.width, region.height, QImage::Format_Indexed8);
+    if (image.isNull()) return {};
+    image.setColorTable(palette);
+    for (int row = 0; row < region.height; ++row)
+        std::memcpy(image.scanLine(row),
+                    region.cells.data() + static_cast<size_t>(row) * region.width,
+                    static_cast<size_t>(region.width));
+    return image;
+}
+
 // --- Selection ------------------------------------------------------------------------------
 
 void RegionTool::select(CellArea area) {
@@ -59,9 +71,8 @@ QRect RegionTool::selectionCells() const {
 
 void RegionTool::take(Region region) {
     if (!region.wellFormed()) return;
-    const QRect before = floating ? handCells() : QRect();
+    const QRect before = handCells();
     hand = std::move(region);
-    floating = true;
     handImage = QImage(); // made again for the new cells at the next paint
     // The pointer's cell, or the top left of what is in view when the pointer is elsewhere.
     const QPoint pointer = canvas.mapFromGlobal(QCursor::pos());
@@ -73,16 +84,15 @@ void RegionTool::take(Region region) {
 }
 
 CellEdit RegionTool::place() {
-    if (!floating) return {};
+    if (!isFloating()) return {};
     const QPoint cell = at;
     return canvas.editCells(
         [&](GrytAdmin& world, int&) { return placeRegion(world, hand, cell.x(), cell.y()); });
 }
 
 void RegionTool::drop() {
-    if (!floating) return;
+    if (!isFloating()) return;
     const QRect before = handCells();
-    floating = false;
     hand = Region();
     handImage = QImage();
     handChanged(before);
@@ -90,7 +100,7 @@ void RegionTool::drop() {
 }
 
 bool RegionTool::turn() {
-    if (!floating) return false;
+    if (!isFloating()) return false;
     const QRect before = handCells();
     if (!rotate90(hand)) return false;
     handImage = QImage();
@@ -99,21 +109,21 @@ bool RegionTool::turn() {
 }
 
 void RegionTool::mirrorLeftRight() {
-    if (!floating) return;
+    if (!isFloating()) return;
     ::mirrorLeftRight(hand);
     handImage = QImage();
     handChanged(handCells());
 }
 
 void RegionTool::mirrorTopBottom() {
-    if (!floating) return;
+    if (!isFloating()) return;
     ::mirrorTopBottom(hand);
     handImage = QImage();
     handChanged(handCells());
 }
 
 QRect RegionTool::handCells() const {
-    return floating ? QRect(at, QSize(hand.width, hand.height)) : QRect();
+    return isFloating() ? QRect(at, QSize(hand.width, hand.height)) : QRect();
 }
 
 QRect RegionTool::writtenCells() const {
@@ -122,7 +132,7 @@ QRect RegionTool::writtenCells() const {
 }
 
 void RegionTool::moveHand(QPoint cell) {
-    if (!floating || cell == at) return;
+    if (!isFloating() || cell == at) return;
     const QRect before = handCells();
     at = cell;
     handChanged(before);
@@ -137,7 +147,7 @@ void RegionTool::handChanged(const QRect& before) {
 // --- Commands and state ---------------------------------------------------------------------
 
 bool RegionTool::cancel() {
-    if (floating) {
+    if (isFloating()) {
         drop();
         return true;
     }
@@ -148,7 +158,7 @@ bool RegionTool::cancel() {
 
 void RegionTool::worldReplaced() {
     clearSelection();
-    if (floating) handChanged(QRect());
+    if (isFloating()) handChanged(QRect());
 }
 
 bool RegionTool::selectChosen() const {
@@ -156,16 +166,16 @@ bool RegionTool::selectChosen() const {
 }
 
 bool RegionTool::hidesBrush() const {
-    return floating || selectChosen();
+    return isFloating() || selectChosen();
 }
 
 // --- Pointer events -------------------------------------------------------------------------
 
 bool RegionTool::mouseDown(Qt::MouseButton button, int x, int y) {
-    if (!floating && !selectChosen()) return false;
+    if (!isFloating() && !selectChosen()) return false;
     pressTaken = true;
     canvas.transXY(x, y);
-    if (floating) {
+    if (isFloating()) {
         moveHand(QPoint(x, y));
         if (button == Qt::RightButton)
             drop();
@@ -184,9 +194,9 @@ bool RegionTool::mouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 bool RegionTool::mouseMove(int x, int y) {
-    if (!floating && !selecting) return false;
+    if (!isFloating() && !selecting) return false;
     canvas.transXY(x, y);
-    if (floating) {
+    if (isFloating()) {
         moveHand(QPoint(x, y));
         return false; // a drag of another tool that began before the paste goes on
     }
@@ -220,26 +230,20 @@ void RegionTool::drawBorder(QPainter& painter, const QRect& cells) const {
 }
 
 void RegionTool::paint(QPainter& painter, const QRect& exposed) {
-    if (!hasSelection() && !floating) return;
+    if (!hasSelection() && !isFloating()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setBrush(Qt::NoBrush);
     const ZoomMap map = canvas.zoomMap();
     const QList<QRgb>* colours = canvas.GetPalette();
-    if (floating && colours) {
+    if (isFloating() && colours) {
         // Only the cells under the exposed pixels are drawn: a big region in a small view
         // costs what the view shows.
         const QPoint first = map.cellAt(exposed.left(), exposed.top());
         const QPoint last = map.cellAt(exposed.right(), exposed.bottom());
         const QRect shown = writtenCells() & QRect(first, last);
-        if (!shown.isEmpty() && handImage.isNull()) {
-            handImage = QImage(hand.width, hand.height, QImage::Format_Indexed8);
-            for (int row = 0; row < hand.height && !handImage.isNull(); ++row)
-                std::memcpy(handImage.scanLine(row),
-                            hand.cells.data() + static_cast<size_t>(row) * hand.width,
-                            static_cast<size_t>(hand.width));
-        }
+        if (!shown.isEmpty() && handImage.isNull()) handImage = regionImage(hand, *colours);
         if (!shown.isEmpty() && !handImage.isNull()) {
             if (handImage.colorTable() != *colours) handImage.setColorTable(*colours);
             painter.setOpacity(kHandOpacity);
@@ -248,6 +252,6 @@ void RegionTool::paint(QPainter& painter, const QRect& exposed) {
         }
     }
     if (hasSelection()) drawBorder(painter, selectionCells());
-    if (floating) drawBorder(painter, handCells());
+    if (isFloating()) drawBorder(painter, handCells());
     painter.restore();
 }

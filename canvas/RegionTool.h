@@ -11,6 +11,9 @@
 class QPainter;
 class TGrytCanvas;
 
+/// A region's cells as an indexed picture in the given colours; null without memory.
+QImage regionImage(const Region& region, const QList<QRgb>& palette);
+
 /// Selecting a rectangle of cells and holding a region to place: the pointer side of
 /// regions. The cell work is the core's (copyRegion, placeRegion, ...); this keeps what is
 /// selected and what is in hand, routes the pointer and draws both over the picture, never
@@ -41,7 +44,7 @@ class RegionTool : public QObject {
 
     // --- The region in hand -------------------------------------------------------------
 
-    bool isFloating() const { return floating; }
+    bool isFloating() const { return hand.wellFormed(); }
     const Region& inHand() const { return hand; }
     /// The cell the region's top left cell is over.
     QPoint handCell() const { return at; }
@@ -96,8 +99,7 @@ class RegionTool : public QObject {
     CellArea selected;
     bool selecting = false; // a selection drag runs
     QPoint anchor;          // where it started
-    bool floating = false;
-    Region hand;
+    Region hand;            // empty while nothing is in hand
     QPoint at;
     QImage handImage; // the hand's cells as an indexed picture, for the preview
     bool pressTaken = false;

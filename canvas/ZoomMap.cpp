@@ -1,4 +1,5 @@
 #include "canvas/ZoomMap.h"
+#include "core/Grytadmin.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -28,4 +29,17 @@ QRect ZoomMap::pixelsOf(const QRect& block) const {
     const int x2 = px(block.right() + int64_t{1}, pixels.width(), cells.width());
     const int y2 = px(block.bottom() + int64_t{1}, pixels.height(), cells.height());
     return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+int ZoomMap::factor() const {
+    if (!zoomed || cells.width() <= 0) return 1;
+    return std::max(1, pixels.width() / cells.width());
+}
+
+int fittingZoom(QSize cells, int zoom) {
+    zoom = std::max(zoom, 1);
+    while (zoom > 1 && static_cast<int64_t>(cells.width()) * zoom * cells.height() * zoom >
+                           GrytAdmin::kMaxCells)
+        zoom /= 2;
+    return zoom;
 }

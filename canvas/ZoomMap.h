@@ -18,4 +18,12 @@ struct ZoomMap {
     QPoint cellAt(int x, int y) const;
     /// The control pixels that show a block of cells.
     QRect pixelsOf(const QRect& block) const;
+    /// Whole control pixels per cell across: 1 without zoom.
+    int factor() const;
 };
+
+/// The zoom a picture of cells takes when asked for zoom (at least 1): halved while the
+/// picture, each cell zoom x zoom pixels, would have more pixels than the largest world has
+/// cells. A big world at a high zoom would otherwise make a picture of gigabytes, which would
+/// hold the program up for many seconds or end it for want of memory.
+int fittingZoom(QSize cells, int zoom);
