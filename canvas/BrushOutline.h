@@ -1,5 +1,4 @@
 #pragma once
-#include <QPen>
 #include <QRect>
 
 class QPainter;
@@ -38,7 +37,4 @@ class BrushOutline {
     int hoverX = 0;        // the cell under the pointer
     int hoverY = 0;
     QRect shown; // cells outlined now; empty: none
-    // Black under white dashes shows on any colour. Made once: a paint makes no pens.
-    QPen solid;
-    QPen dashes;
 };

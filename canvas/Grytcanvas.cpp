@@ -3,6 +3,7 @@
 #include "canvas/Movethread.h"
 #include "canvas/RegionTool.h"
 #include "canvas/ShapeTool.h"
+#include "core/CellPen.h"
 #include "platform/Clock.h"
 #include <QClipboard>
 #include <QFile>
@@ -17,13 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// The value a write places in a cell: a background colour below 16 moves to the high nibble.
-int placedValue(int value, TDrawMask mask) {
-    unsigned v = static_cast<unsigned>(value);
-    if (mask == DrawBackground && value < 16) v <<= 4;
-    return static_cast<int>(v & 0xFF);
-}
 
 QString decodeText(const std::string& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -267,7 +261,7 @@ void TGrytCanvas::clearGryt() {
 void TGrytCanvas::setPixel(int x, int y, int value, TDrawMask mask) {
     if (!insideWorld(x, y)) return;
     uint8_t& cell = worldCore->getCells()[static_cast<size_t>(y) * getInnerWidth() + x];
-    cell = static_cast<uint8_t>((cell & keepMaskOf(mask)) | placedValue(value, mask));
+    cell = CellPen{mask, value}.apply(cell);
 }
 
 int TGrytCanvas::getPixel(int x, int y, TDrawMask mask) const {
@@ -277,7 +271,8 @@ int TGrytCanvas::getPixel(int x, int y, TDrawMask mask) const {
 }
 
 void TGrytCanvas::drawLine(int x1, int y1, int x2, int y2, int value, int width, TDrawMask mask) {
-    worldCore->stampLine(x1, y1, x2, y2, placedValue(value, mask), width, keepMaskOf(mask));
+    const CellPen pen{mask, value};
+    worldCore->stampLine(x1, y1, x2, y2, pen.value(), width, pen.keepMask());
 }
 
 int TGrytCanvas::getGrytInfo(int index) const {
@@ -458,17 +453,33 @@ void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
 }
 
 TGrytCanvas::Brush TGrytCanvas::brush() const {
-    if (penDown && dragButton != Qt::LeftButton) return {0, getEraserWidth()};
+    return brushOf(penDown ? dragButton : Qt::LeftButton);
+}
+
+TGrytCanvas::Brush TGrytCanvas::brushOf(Qt::MouseButton button) const {
+    if (button != Qt::LeftButton) return {0, getEraserWidth()};
     return {DrawColorIndex, getPenWidth()};
 }
 
-void TGrytCanvas::strokeTo(int x, int y) {
-    const Brush b = brush(); // the drag's
+QRect TGrytCanvas::brushCells(int x, int y, Brush b) const {
+    const CellRect square = DrawColorMask == DrawGryt
+                                // the square the grain pen fills or clears around (x, y)
+                                ? grytSquare(x - b.size / 2, y - b.size / 2, b.colour, b.size)
+                                // stamps are at least one cell wide
+                                : worldCore->stampSquare(x, y, std::max(b.size, 1));
+    if (square.isEmpty()) return {};
+    return QRect(QPoint(square.left, square.top), QPoint(square.right, square.bottom));
+}
+
+void TGrytCanvas::stroke(QPoint from, QPoint to, Brush b) {
     if (DrawColorMask == DrawGryt)
-        drawGryt(x - b.size / 2, y - b.size / 2, b.colour, b.size);
+        drawGryt(to.x() - b.size / 2, to.y() - b.size / 2, b.colour, b.size);
     else
-        worldCore->stampLine(lastX, lastY, x, y, placedValue(b.colour, DrawColorMask), b.size,
-                             keepMaskOf(DrawColorMask));
+        drawLine(from.x(), from.y(), to.x(), to.y(), b.colour, b.size, DrawColorMask);
+}
+
+void TGrytCanvas::strokeTo(int x, int y) {
+    stroke(QPoint(lastX, lastY), QPoint(x, y), brush()); // the drag's brush
     lastX = x;
     lastY = y;
 }
@@ -504,14 +515,11 @@ void TGrytCanvas::drawGryt(int x, int y, int colour, int size) {
         return;
     }
     if (!worldCore->getCells()) return;
-    const int shadeA = colour & 15;
-    const int shadeB = colour >= 16 ? (colour >> 4) & 15 : shadeA;
+    GrainPen grains(colour, placementCounter);
     for (int column = square.left; column <= square.right; ++column) {
         for (int row = square.top; row <= square.bottom; ++row) {
             if (getPixel(column, row, DrawForeground) != 0) continue; // only empty cells
-            const int value = placementCounter % 4 == 0 ? shadeB : shadeA;
-            placementCounter = (placementCounter + 1) & 0x7FFFFFFF; // wraps, keeping the 1-in-4
-            addGryt(value, column, row);
+            addGryt(grains.next(), column, row);
         }
     }
 }

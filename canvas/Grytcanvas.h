@@ -190,6 +190,13 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     };
     /// The drag's brush while one runs, else the pen's; read afresh, the tool may change.
     Brush brush() const;
+    /// The brush of a button: the pen's for the left one, the eraser's (colour 0) for others.
+    Brush brushOf(Qt::MouseButton button) const;
+    /// The cells a stroke's stamp at cell (x, y) writes with brush in the current mode (in
+    /// grain mode the square it fills or clears); empty when it touches none.
+    QRect brushCells(int x, int y, Brush brush) const;
+    /// What a drag with brush does when the pointer goes from cell from to cell to.
+    void stroke(QPoint from, QPoint to, Brush brush);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

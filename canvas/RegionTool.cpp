@@ -1,4 +1,5 @@
 #include "canvas/RegionTool.h"
+#include "canvas/DashedFrame.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/ShapeTool.h"
 #include <QCursor>
@@ -18,10 +19,7 @@ QRect toRect(CellArea a) {
 
 } // namespace
 
-RegionTool::RegionTool(TGrytCanvas& canvas)
-    : canvas(canvas), solid(Qt::black, 0), dashes(Qt::white, 0, Qt::CustomDashLine) {
-    dashes.setDashPattern({3, 3});
-}
+RegionTool::RegionTool(TGrytCanvas& canvas) : canvas(canvas) {}
 
 QImage regionImage(const Region& region, const QList<QRgb>& palette) {
     if (!region.wellFormed()) return {};
@@ -214,19 +212,7 @@ bool RegionTool::mouseUp(Qt::MouseButton, int, int) {
 // --- Painting -------------------------------------------------------------------------------
 
 void RegionTool::updateBorder(const QRect& cells) {
-    if (cells.isEmpty()) return;
-    const QRect px = canvas.zoomMap().pixelsOf(cells);
-    canvas.update(QRegion(px) - QRegion(px.adjusted(1, 1, -1, -1)));
-}
-
-void RegionTool::drawBorder(QPainter& painter, const QRect& cells) const {
-    const QRect px = canvas.zoomMap().pixelsOf(cells);
-    if (px.isEmpty()) return;
-    const QRect border = px.adjusted(0, 0, -1, -1);
-    painter.setPen(solid);
-    painter.drawRect(border);
-    painter.setPen(dashes);
-    painter.drawRect(border);
+    if (!cells.isEmpty()) canvas.update(dashedFrameRing(canvas.zoomMap().pixelsOf(cells)));
 }
 
 void RegionTool::paint(QPainter& painter, const QRect& exposed) {
@@ -247,11 +233,11 @@ void RegionTool::paint(QPainter& painter, const QRect& exposed) {
         if (!shown.isEmpty() && !handImage.isNull()) {
             if (handImage.colorTable() != *colours) handImage.setColorTable(*colours);
             painter.setOpacity(kHandOpacity);
-            painter.drawImage(map.pixelsOf(shown), handImage.copy(shown.translated(-at)));
+            painter.drawImage(map.pixelsOf(shown), handImage, shown.translated(-at));
             painter.setOpacity(1.0);
         }
     }
-    if (hasSelection()) drawBorder(painter, selectionCells());
-    if (isFloating()) drawBorder(painter, handCells());
+    if (hasSelection()) drawDashedFrame(painter, map.pixelsOf(selectionCells()));
+    if (isFloating()) drawDashedFrame(painter, map.pixelsOf(handCells()));
     painter.restore();
 }

@@ -3,7 +3,6 @@
 #include "core/Region.h"
 #include <QImage>
 #include <QObject>
-#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <Qt>
@@ -93,7 +92,6 @@ class RegionTool : public QObject {
     /// Repaints what the hand covered and covers, after a turn or a move.
     void handChanged(const QRect& before);
     void setSelection(CellArea area);
-    void drawBorder(QPainter& painter, const QRect& cells) const;
 
     TGrytCanvas& canvas;
     CellArea selected;
@@ -103,7 +101,4 @@ class RegionTool : public QObject {
     QPoint at;
     QImage handImage; // the hand's cells as an indexed picture, for the preview
     bool pressTaken = false;
-    // Black under white dashes shows on any colour. Made once: a paint makes no pens.
-    QPen solid;
-    QPen dashes;
 };

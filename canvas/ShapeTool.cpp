@@ -1,9 +1,9 @@
 #include "canvas/ShapeTool.h"
+#include "canvas/DashedFrame.h"
 #include "canvas/Grytcanvas.h"
 #include "core/FloodFill.h"
 #include "core/Shapes.h"
 #include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <cstdint>
 
@@ -107,25 +107,13 @@ void ShapeTool::apply() {
 // --- Drawing as the freehand pen ------------------------------------------------------------
 
 CellPen ShapeTool::pen() const {
-    return {canvas.getDrawColorMask(), button == Qt::LeftButton ? canvas.getDrawColorIndex() : 0};
-}
-
-int ShapeTool::penSize() const {
-    return button == Qt::LeftButton ? canvas.getPenWidth() : canvas.getEraserWidth();
+    return {canvas.getDrawColorMask(), canvas.brushOf(button).colour};
 }
 
 void ShapeTool::strokeLine(QPoint from, QPoint to) const {
-    stroke(from, from); // the press
-    stroke(from, to);   // the one move
-}
-
-void ShapeTool::stroke(QPoint last, QPoint at) const {
-    const CellPen p = pen();
-    const int size = penSize();
-    if (p.mask == DrawGryt)
-        canvas.drawGryt(at.x() - size / 2, at.y() - size / 2, p.colour, size);
-    else
-        canvas.drawLine(last.x(), last.y(), at.x(), at.y(), p.colour, size, p.mask);
+    const TGrytCanvas::Brush brush = canvas.brushOf(button);
+    canvas.stroke(from, from, brush); // the press
+    canvas.stroke(from, to, brush);   // the one move
 }
 
 // --- Preview --------------------------------------------------------------------------------
@@ -138,26 +126,7 @@ std::vector<QPoint> ShapeTool::lineEnds() const {
 }
 
 QRect ShapeTool::stampCells(QPoint c) const {
-    const int64_t size = penSize();
-    const int64_t w = canvas.getInnerWidth();
-    const int64_t h = canvas.getInnerHeight();
-    if (canvas.getDrawColorMask() == DrawGryt) {
-        const int64_t x0 = c.x() - size / 2;
-        const int64_t y0 = c.y() - size / 2;
-        if (button != Qt::LeftButton) // the eraser's square: size cells a side
-            return cellRect(std::max<int64_t>(x0, 0), std::max<int64_t>(y0, 0),
-                            std::min(x0 + size - 1, w - 1), std::min(y0 + size - 1, h - 1));
-        // The grain pen's: size + 1 cells a side; above the world it starts at row 1.
-        return cellRect(std::max<int64_t>(x0, 0), y0 < 0 ? 1 : y0, std::min(x0 + size, w - 1),
-                        std::min(y0 + size, h - 1));
-    }
-    // A stamp: centred, at least one cell, clamped onto columns 0..w-1 and rows 1..h-2.
-    const int64_t s = std::max<int64_t>(size, 1);
-    const int64_t lastRow = std::max<int64_t>(h - 2, 1);
-    return cellRect(std::clamp<int64_t>(c.x() - (s - 1) / 2, 0, w - 1),
-                    std::clamp<int64_t>(c.y() - (s - 1) / 2, 1, lastRow),
-                    std::clamp<int64_t>(c.x() + s / 2, 0, w - 1),
-                    std::clamp<int64_t>(c.y() + s / 2, 1, lastRow));
+    return canvas.brushCells(c.x(), c.y(), canvas.brushOf(button));
 }
 
 QRect ShapeTool::filledCells() const {
@@ -170,18 +139,7 @@ QRect ShapeTool::filledCells() const {
 }
 
 QRect ShapeTool::pixelsOf(const QRect& cells) const {
-    const int64_t w = canvas.getInnerWidth();
-    const int64_t h = canvas.getInnerHeight();
-    if (!canvas.getAllowZoom() || w <= 0 || h <= 0) return cells;
-    // The first pixel that transXY maps to cell c or beyond.
-    const auto px = [](int64_t c, int64_t pixels, int64_t count) {
-        return static_cast<int>((c * pixels + count - 1) / count);
-    };
-    const int x1 = px(cells.left(), canvas.width(), w);
-    const int y1 = px(cells.top(), canvas.height(), h);
-    const int x2 = px(cells.right() + int64_t{1}, canvas.width(), w);
-    const int y2 = px(cells.bottom() + int64_t{1}, canvas.height(), h);
-    return QRect(x1, y1, x2 - x1, y2 - y1);
+    return canvas.zoomMap().pixelsOf(cells);
 }
 
 QPoint ShapeTool::centreOf(QPoint cell) const {
@@ -209,21 +167,18 @@ void ShapeTool::previewChanged(const QRect& before) {
 
 void ShapeTool::paint(QPainter& painter) const {
     if (!isDragging()) return;
-    // As the brush outline: black under white dashes shows on any colour.
-    QPen dashes(Qt::white, 0, Qt::CustomDashLine);
-    dashes.setDashPattern({3, 3});
-    const QPen pens[] = {QPen(Qt::black, 0), dashes};
     painter.save();
+    if (shape == DrawTool::FilledRectangle) {
+        drawDashedFrame(painter, pixelsOf(filledCells()));
+        painter.restore();
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    for (const QPen& p : pens) {
+    const std::vector<QPoint> ends = lineEnds();
+    // Each pen over the whole shape, so that white dashes lie on top everywhere.
+    for (const QPen& p : dashedPens()) {
         painter.setPen(p);
-        if (shape == DrawTool::FilledRectangle) {
-            const QRect px = pixelsOf(filledCells());
-            if (!px.isEmpty()) painter.drawRect(px.adjusted(0, 0, -1, -1));
-            continue;
-        }
-        const std::vector<QPoint> ends = lineEnds();
         for (size_t i = 0; i + 1 < ends.size(); i += 2)
             painter.drawLine(centreOf(ends[i]), centreOf(ends[i + 1]));
         for (const QPoint c : ends) {

@@ -64,10 +64,8 @@ class ShapeTool {
   private:
     /// The pen of the shape's button, as the freehand pen takes it.
     CellPen pen() const;
-    int penSize() const;
     /// What the freehand pen does for a press at from and one move to to.
     void strokeLine(QPoint from, QPoint to) const;
-    void stroke(QPoint last, QPoint at) const;
     /// The ends of the lines that make the shape in progress (two per line).
     std::vector<QPoint> lineEnds() const;
     /// The cells a freehand stamp of the shape's pen at cell c writes, or its grain square.
