@@ -1,6 +1,7 @@
 #include "app/Autosaver.h"
 #include "app/RecoveryFolder.h"
 #include "canvas/Grytcanvas.h"
+#include "platform/LocalPath.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
@@ -11,10 +12,6 @@
 namespace {
 
 constexpr int kLongestInterval = 7 * 24 * 3600; // seconds; a timer counts milliseconds in int
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 
@@ -85,11 +82,11 @@ bool Autosaver::writeJob(std::string& error) {
     if (samePlace && next.sameBytes(last)) return true; // nothing new since the last
     // The origin first: a copy is never there without it.
     if (!samePlace && !RecoveryFolder::writeOrigin(nextPath, nextOrigin, error)) {
-        error = localPath(nextPath) + ": " + error;
+        error = platform::localPath(nextPath) + ": " + error;
         return false;
     }
-    if (!next.write(localPath(nextPath), error)) {
-        error = localPath(nextPath) + ": " + error;
+    if (!next.write(platform::localPath(nextPath), error)) {
+        error = platform::localPath(nextPath) + ": " + error;
         return false;
     }
     if (!lastPath.isEmpty() && lastPath != nextPath) { // the world was renamed

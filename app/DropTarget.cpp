@@ -1,5 +1,6 @@
 #include "app/DropTarget.h"
 #include "core/RegularFile.h"
+#include "platform/LocalPath.h"
 #include <QBuffer>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -38,7 +39,7 @@ DropTarget::DropTarget(QObject* parent, std::function<void(const QString&)> open
 
 DropTarget::Kind DropTarget::kindOf(const QString& path) {
     RegularFile file;
-    if (path.isEmpty() || !file.open(QFile::encodeName(path).toStdString())) return Kind::Refused;
+    if (path.isEmpty() || !file.open(platform::localPath(path))) return Kind::Refused;
     char head[kHeadSize];
     const size_t n = static_cast<size_t>(std::min(file.size(), kHeadSize));
     if (!file.readAt(0, head, n)) return Kind::Refused;

@@ -48,3 +48,7 @@ QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
     new CompletionGuard(dialog);
     return dialog;
 }
+
+QStringList worldFileFilters() {
+    return {QStringLiteral("Gryt files (*.gryt)"), QStringLiteral("All files (*)")};
+}

@@ -12,5 +12,8 @@ class QWidget;
 /// list turns up late, when its folder has been read), the list would outlive the dialog and
 /// swallow the next key or click meant for the main window: it is closed with the dialog and
 /// never shown while the dialog is hidden.
+/// The filters of the dialogs that open world files.
+QStringList worldFileFilters();
+
 QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                             const QStringList& filters);

@@ -2,6 +2,7 @@
 #include "canvas/Grytcanvas.h"
 #include "media/GifAnimation.h"
 #include "platform/Clock.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBox.h"
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ bool Recorder::start(const QString& target) {
                          int64_t{height} * scale > GifAnimation::kMaxSide))
         scale /= 2;
     std::string error;
-    if (!gif->start(QFile::encodeName(path).toStdString(), width, height, scale, error)) {
+    if (!gif->start(platform::localPath(path), width, height, scale, error)) {
         cannotSave(QString::fromLocal8Bit(error));
         return false;
     }

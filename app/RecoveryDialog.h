@@ -25,11 +25,9 @@ class RecoveryDialog : public QDialog {
 
     /// The copy that Restore chose; none before, and after Later or Discard.
     const std::optional<RecoveryCopy>& chosen() const { return choice; }
-    /// The copies listed, in the list's order.
-    const std::vector<RecoveryCopy>& listed() const { return copies; }
 
     QLabel* textLabel = nullptr;
-    QTreeWidget* list = nullptr; // one row per copy, in the order of listed()
+    QTreeWidget* list = nullptr; // one row per copy, in the order given
     QPushButton* restoreButton = nullptr;
     QPushButton* discardButton = nullptr;
     QPushButton* laterButton = nullptr;

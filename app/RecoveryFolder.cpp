@@ -3,6 +3,7 @@
 #include "core/RegularFile.h"
 #include "core/Worldfile.h"
 #include "platform/FileLock.h"
+#include "platform/LocalPath.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,16 +47,12 @@ QString worldPart(const QString& originalPath) {
     return base.isEmpty() ? info.fileName() : base;
 }
 
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // The origin file's path: a missing, oversized or unreadable one counts as untitled.
 QString readOrigin(const QString& copyPath) {
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!readRegularFile(localPath(RecoveryFolder::originFile(copyPath)), kMaxOriginSize, bytes,
-                         error))
+    if (!readRegularFile(platform::localPath(RecoveryFolder::originFile(copyPath)), kMaxOriginSize,
+                         bytes, error))
         return QString();
     const QString path = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
                                            static_cast<qsizetype>(bytes.size()));
@@ -74,7 +71,7 @@ RecoveryCopy describe(const QString& path) {
     WorldFileReader reader;
     std::string error;
     const GrytAdmin scratch(nullptr); // what an old-format copy would be upgraded against
-    if (reader.open(localPath(path), scratch, *header, error)) {
+    if (reader.open(platform::localPath(path), scratch, *header, error)) {
         copy.size = QSize(header->width, header->height);
     } else {
         copy.damaged = true;
@@ -95,7 +92,7 @@ bool RecoveryFolder::writeOrigin(const QString& copyPath, const QString& origina
                                  std::string& error) {
     const QByteArray text = originalPath.toUtf8();
     const FilePiece piece{text.constData(), static_cast<size_t>(text.size())};
-    return writeFileReplacing(localPath(originFile(copyPath)), {&piece, 1}, error);
+    return writeFileReplacing(platform::localPath(originFile(copyPath)), {&piece, 1}, error);
 }
 
 QString RecoveryFolder::ownMark() const {

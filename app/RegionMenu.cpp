@@ -6,19 +6,13 @@
 #include "canvas/RegionTool.h"
 #include "canvas/ShapeTool.h"
 #include "core/HeadlessWorld.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBox.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
-
-namespace {
-
-const QStringList kWorldFilters = {QStringLiteral("Gryt files (*.gryt)"),
-                                   QStringLiteral("All files (*)")};
-
-} // namespace
 
 RegionMenu::RegionMenu(QMainWindow* window, TGrytCanvas* canvas, DrawMenu* drawMenu,
                        std::function<QString()> startFolder)
@@ -56,6 +50,7 @@ RegionMenu::RegionMenu(QMainWindow* window, TGrytCanvas* canvas, DrawMenu* drawM
         i.item->setShortcut(i.key);
         i.item->setShortcutContext(Qt::WindowShortcut);
     }
+    rectangleKey = drawMenu->Rectangle1->shortcut();
     connect(&canvas->getRegionTool(), &RegionTool::changed, this, &RegionMenu::showState);
     showState();
 }
@@ -68,7 +63,7 @@ void RegionMenu::showState() {
     for (QAction* item : {TurnRegion1, MirrorLeftRight1, MirrorTopBottom1})
         item->setEnabled(inHand);
     // A disabled item's key does not compete: while nothing is in hand R chooses Rectangle.
-    drawMenu->Rectangle1->setShortcut(inHand ? QKeySequence() : QKeySequence(Qt::Key_R));
+    drawMenu->Rectangle1->setShortcut(inHand ? QKeySequence() : rectangleKey);
 }
 
 void RegionMenu::tell(const QString& text, const QString& detail) {
@@ -138,7 +133,7 @@ void RegionMenu::PasteRegion1Click() {
 
 void RegionMenu::PasteFromFile1Click() {
     if (!PasteDialog) {
-        PasteDialog = makeFileDialog(window, QFileDialog::AcceptOpen, kWorldFilters);
+        PasteDialog = makeFileDialog(window, QFileDialog::AcceptOpen, worldFileFilters());
         PasteDialog->setWindowTitle(QStringLiteral("Paste from file"));
     }
     PasteDialog->setDirectory(startFolder());
@@ -146,7 +141,7 @@ void RegionMenu::PasteFromFile1Click() {
     const QString path = PasteDialog->selectedFiles().value(0);
     // Through the world-file reader, as Open reads it: bounded and checked before use.
     HeadlessWorld source;
-    if (!source.load(QFile::encodeName(path).toStdString())) {
+    if (!source.load(platform::localPath(path))) {
         tell(QStringLiteral("Cannot open"), QDir::toNativeSeparators(path) + u'\n' +
                                                 QString::fromLocal8Bit(source.core.errorString()));
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -60,4 +61,5 @@ class RegionMenu : public QObject {
     DrawMenu* drawMenu;
     std::function<QString()> startFolder;
     QFileDialog* PasteDialog = nullptr; // made at first use
+    QKeySequence rectangleKey;          // the Rectangle tool's, lent to Turn region
 };

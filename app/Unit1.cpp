@@ -40,8 +40,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Gryt");
 const QString kSection = QStringLiteral("Gryt");
-const QStringList kWorldFilters = {QStringLiteral("Gryt files (*.gryt)"),
-                                   QStringLiteral("All files (*)")};
 const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
                                   QStringLiteral("All files (*)")};
 const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
@@ -546,7 +544,8 @@ void TForm1::N13Click() {
 
 // Made at their first use: the three cost more than half of the window's start-up.
 QFileDialog* TForm1::openDialog() {
-    if (!OpenDialog1) OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, kWorldFilters);
+    if (!OpenDialog1)
+        OpenDialog1 = makeFileDialog(this, QFileDialog::AcceptOpen, worldFileFilters());
     return OpenDialog1;
 }
 

@@ -79,11 +79,9 @@ TfrmNew::TfrmNew(QWidget* parent)
 
 bool TfrmNew::sizeAccepted(int width, int height) {
     if (width < 16 || height < 24) return false;
-    // The canvas widens to at least 32, rounds the width down to a multiple of 4 and makes
-    // the height at least 32; that world must fit.
-    const long long w = (width < 32 ? 32 : width) & ~3LL;
-    const long long h = height < 32 ? 32 : height;
-    return GrytAdmin::sizeFits(w, h);
+    // The world the canvas makes of this size must fit.
+    GrytAdmin::newWorldSize(width, height);
+    return GrytAdmin::sizeFits(width, height);
 }
 
 int TfrmNew::getItemIndex() const {

@@ -5,6 +5,7 @@
 #include "canvas/ShapeTool.h"
 #include "core/CellPen.h"
 #include "platform/Clock.h"
+#include "platform/LocalPath.h"
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,10 +31,6 @@ QString decodeText(const std::string& bytes) {
 
 std::string encodeText(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-std::string filePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -292,7 +289,7 @@ void TGrytCanvas::setGrytInfo(int index, int entry) {
 }
 
 bool TGrytCanvas::load(const QString& path) {
-    if (!worldCore->loadWorld(filePath(path))) return false;
+    if (!worldCore->loadWorld(platform::localPath(path))) return false;
     resize(getInnerWidth(), getInnerHeight());
     for (int i = 0; i < 256; ++i)
         setPaletteColor(i, worldCore->getColor(i), false);
@@ -301,7 +298,7 @@ bool TGrytCanvas::load(const QString& path) {
 }
 
 bool TGrytCanvas::save(const QString& path) {
-    return worldCore->saveWorld(filePath(path));
+    return worldCore->saveWorld(platform::localPath(path));
 }
 
 QString TGrytCanvas::errorString() const {

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 #include "core/RegularFile.h"
+#include "platform/LocalPath.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,7 +43,7 @@ QString valueOf(const QByteArray& line) {
 IniFile::IniFile(const QString& path) : path(path) {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!readRegularFile(QFile::encodeName(path).toStdString(), maxSize, bytes, why)) {
+    if (!readRegularFile(platform::localPath(path), maxSize, bytes, why)) {
         // A missing file is an empty one; anything else there must not be overwritten.
         if (QFileInfo::exists(path)) {
             unreadable = true;

@@ -1,6 +1,7 @@
 #include "platform/PictureFile.h"
 #include "core/BmpLayout.h"
 #include "core/RegularFile.h"
+#include "platform/LocalPath.h"
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -11,8 +12,7 @@ QImage readPictureFile(const QString& path, QString& error, bool* undecodable) {
     if (undecodable) *undecodable = false;
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (!readRegularFile(QFile::encodeName(path).toStdString(), maxPictureFileSize, bytes,
-                         reason)) {
+    if (!readRegularFile(platform::localPath(path), maxPictureFileSize, bytes, reason)) {
         error = QString::fromLocal8Bit(reason);
         return QImage();
     }
