@@ -159,11 +159,7 @@ void TGrytCanvas::writeEntry(int index, TColor color) {
 
 void TGrytCanvas::setForeColor(int slot, TColor color, bool update) {
     if (slot < 0 || slot > 15) return;
-    if (slot == 0)
-        writeEntry(0, color); // the rest of column 0 are the background colours
-    else
-        for (int k = 0; k < 16; ++k)
-            writeEntry(slot + 16 * k, color);
+    GrytAdmin::forEachForeEntry(slot, [&](int entry) { writeEntry(entry, color); });
     colorsDirty = true;
     if (update || paused) ColorChanged(); // a paused world has no next step to show it
 }

@@ -112,16 +112,10 @@ int runThumbnail(const CliCommand& cmd) {
     std::string error;
     if (!load(world, cmd.input, error)) return fail(error);
     const Thumbnail thumbnail = makeThumbnail(cellPicture(world.core), cmd.size);
-    QImage image(thumbnail.width, thumbnail.height, QImage::Format_Indexed8);
+    const QImage image =
+        indexedImage({thumbnail.pixels.data(), thumbnail.width, thumbnail.height, thumbnail.width},
+                     shownColors(world.core), 1);
     if (image.isNull()) return fail("cannot make a thumbnail of '" + cmd.input + "'");
-    QList<QRgb> colors;
-    colors.reserve(256);
-    for (const ShownColor& c : shownColors(world.core))
-        colors.push_back(qRgb(c.red, c.green, c.blue));
-    image.setColorTable(colors);
-    for (int y = 0; y < thumbnail.height; ++y)
-        std::memcpy(image.scanLine(y), thumbnail.pixels.data() + size_t(y) * thumbnail.width,
-                    static_cast<size_t>(thumbnail.width));
     if (!savePng(image, cmd.output, error))
         return fail("cannot write thumbnail '" + cmd.output + "': " + error);
     return 0;

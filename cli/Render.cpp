@@ -21,36 +21,40 @@ IndexedPicture cellPicture(const GrytAdmin& core) {
     return {core.getCells(), core.getWidth(), core.getHeight(), core.getWidth()};
 }
 
+QImage indexedImage(const IndexedPicture& picture, const ColorTable& colours, int zoom) {
+    // The bytes are palette indices, so an indexed picture is exact and a quarter of the size
+    // of a true-colour one.
+    QImage image(static_cast<qsizetype>(picture.width) * zoom,
+                 static_cast<qsizetype>(picture.height) * zoom, QImage::Format_Indexed8);
+    if (image.isNull()) return image;
+    QList<QRgb> table;
+    table.reserve(256);
+    for (const ShownColor& c : colours)
+        table.push_back(qRgb(c.red, c.green, c.blue));
+    image.setColorTable(table);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* src = picture.row(y);
+        uchar* first = image.scanLine(y * zoom);
+        for (int x = 0; x < picture.width; ++x)
+            std::memset(first + static_cast<size_t>(x) * zoom, src[x], zoom);
+        for (int k = 1; k < zoom; ++k)
+            std::memcpy(image.scanLine(y * zoom + k), first,
+                        static_cast<size_t>(picture.width) * zoom);
+    }
+    return image;
+}
+
 bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::string& error) {
-    const uint8_t* cells = core.getCells();
     const int w = core.getWidth(), h = core.getHeight();
-    if (!cells || w <= 0 || h <= 0) {
+    if (!core.getCells() || w <= 0 || h <= 0) {
         error = "the world has no cells";
         return false;
     }
-
-    // The cell bytes are palette indices, so an indexed picture is exact and a quarter of the
-    // size of a true-colour one.
-    QList<QRgb> colors;
-    colors.reserve(256);
-    for (const ShownColor& c : shownColors(core))
-        colors.push_back(qRgb(c.red, c.green, c.blue));
-    QImage image(static_cast<qsizetype>(w) * zoom, static_cast<qsizetype>(h) * zoom,
-                 QImage::Format_Indexed8);
+    const QImage image = indexedImage(cellPicture(core), shownColors(core), zoom);
     if (image.isNull()) {
         error = "a picture of " + std::to_string(static_cast<int64_t>(w) * zoom) + " by " +
                 std::to_string(static_cast<int64_t>(h) * zoom) + " pixels is too large";
         return false;
-    }
-    image.setColorTable(colors);
-
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = cells + static_cast<size_t>(y) * w;
-        uchar* first = image.scanLine(y * zoom);
-        for (int x = 0; x < w; ++x)
-            std::memset(first + static_cast<size_t>(x) * zoom, src[x], zoom);
-        for (int k = 1; k < zoom; ++k)
-            std::memcpy(image.scanLine(y * zoom + k), first, static_cast<size_t>(w) * zoom);
     }
     return savePng(image, path, error);
 }

@@ -198,46 +198,24 @@ class RowOf {
     uint64_t factor;
 };
 
-// Removes the grains on marked cells from the list, the others keeping their order, in at most
-// three passes over the list whatever the region's size. The core removes grains by rectangle
-// only: when no other grain lies in the rectangle around the region, that rectangle is
-// removed; otherwise the doomed entries are gathered at the end of the list, all pointed at
-// one marked cell (where no other entry points), and removed from that cell.
-int removeMarkedGrains(GrytAdmin& world, const CellMarks& marks, const Reach& reach, int anchorX,
-                       int anchorY) {
+// Removes the grains on marked cells from the list, the others keeping their order: one
+// pass that moves the kept entries up, then the list is cut after them.
+int removeMarkedGrains(GrytAdmin& world, const CellMarks& marks) {
     const int width = world.getWidth();
     const int count = world.getGrainCount();
     const uint32_t* list = world.grainList();
     const RowOf rowOf(width);
-    int doomed = 0;
-    bool othersInside = false;
-    for (int i = 0; i < count; ++i) {
-        const int position = static_cast<int>(list[i] & 0xFFFFFF);
-        const int y = rowOf(position);
-        const int x = position - y * width;
-        if (marks.test(x, y))
-            ++doomed;
-        else if (x >= reach.left && x <= reach.right && y >= reach.top && y <= reach.bottom)
-            othersInside = true;
-    }
-    if (doomed == 0) return 0;
-    if (!othersInside)
-        return count - world.deleteGrains(reach.left, reach.top, reach.right - reach.left + 1,
-                                          reach.bottom - reach.top + 1);
     int kept = 0;
     for (int i = 0; i < count; ++i) {
-        const uint32_t entry = world.getGrain(i);
+        const uint32_t entry = list[i];
         const int position = static_cast<int>(entry & 0xFFFFFF);
         const int y = rowOf(position);
         if (marks.test(position - y * width, y)) continue;
         if (kept != i) world.setGrain(kept, entry);
         ++kept;
     }
-    const uint32_t anchor = static_cast<uint32_t>(anchorY * width + anchorX);
-    for (int i = kept; i < count; ++i)
-        world.setGrain(i, anchor);
-    world.deleteGrains(anchorX, anchorY, 1, 1);
-    return count - world.getGrainCount();
+    world.truncateGrains(kept);
+    return count - kept;
 }
 
 } // namespace
@@ -297,7 +275,7 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
             };
             const Reach reach = runFill(world, marks, stack, x, y, grain, empty);
             edit.cells = reach.cells;
-            edit.grainsRemoved = removeMarkedGrains(world, marks, reach, x, y);
+            edit.grainsRemoved = removeMarkedGrains(world, marks);
         } else {
             const int before = world.getGrainCount();
             GrainPen grains(pen.colour, placementCounter);

@@ -71,21 +71,13 @@ void GrytAdmin::setNewWorldDefaults() {
     userDrawing = 1;
     resetColors();
     // Stored without the palette-relative marker, as the canvas's colour setters store colours.
-    // Foreground slot s colours entries s + 16k; slot 0 only entry 0, as the rest of column 0
-    // holds the background colours.
     static constexpr struct {
         int slot;
         uint32_t color;
     } kNamedForeColors[] = {{0, 0x000000},  {1, 0x808080},  {12, 0xFFFFFF},
                             {13, 0x808080}, {14, 0xFFFF00}, {15, 0xFF0000}};
-    for (const auto& named : kNamedForeColors) {
-        if (named.slot == 0) {
-            colorTable[0] = named.color;
-            continue;
-        }
-        for (int k = 0; k < 16; ++k)
-            colorTable[named.slot + 16 * k] = named.color;
-    }
+    for (const auto& named : kNamedForeColors)
+        forEachForeEntry(named.slot, [&](int entry) { colorTable[entry] = named.color; });
     colorTable[1 * 16] = 0xFF0000; // background slot 1
 }
 
@@ -225,6 +217,10 @@ void GrytAdmin::shuffleGrains() {
     }
 }
 
+void GrytAdmin::truncateGrains(int count) {
+    grainCount = std::clamp(count, 0, grainCount);
+}
+
 bool GrytAdmin::setGrain(int index, uint32_t entry) {
     if (index < 0 || index >= grainCount) return false;
     const uint32_t value = entry >> 24;
@@ -327,8 +323,12 @@ int GrytAdmin::directionBit(int d) {
 
 void GrytAdmin::compileRules(int table, const char* letters) {
     if (table < 0 || table >= kRuleTables) return;
+    compileLetters(letters, ruleTables[table]);
+}
+
+void GrytAdmin::compileLetters(const char* letters, int32_t (&out)[kRuleEntries]) {
     for (int i = 0; i < kRuleEntries; ++i)
-        ruleTables[table][i] = directionIndex(static_cast<unsigned char>(letters[i]));
+        out[i] = directionIndex(static_cast<unsigned char>(letters[i]));
 }
 
 void GrytAdmin::setRule(int table, int status, int slot, int direction) {
@@ -537,14 +537,7 @@ void GrytAdmin::openHoles(int pattern) {
 // --- World files --------------------------------------------------------------------------
 
 bool GrytAdmin::saveWorld(const std::string& path) {
-    if (!cells) {
-        error = "no world to save";
-        return false;
-    }
-    if (!sizeFits(width, height)) {
-        error = "world too large for a world file";
-        return false;
-    }
+    if (!canWriteWorldFile(*this, error)) return false;
     // Written from the world's own memory: only the header and tables are assembled.
     std::vector<uint8_t> head;
     std::vector<uint32_t> scratch;

@@ -121,6 +121,9 @@ class GrytAdmin {
     /// Replaces entry index; refused (false) unless the index exists, the value is 0..15 and
     /// the position lies inside the world. The cells are not changed.
     bool setGrain(int index, uint32_t entry);
+    /// Keeps the first count entries and drops the rest (count is clamped to 0..the grain
+    /// count). The cells are not changed.
+    void truncateGrains(int count);
 
     // --- Drawing primitives (all clamp into the world; nothing without cells) ------------
 
@@ -144,6 +147,8 @@ class GrytAdmin {
     static int directionBit(int d);
     /// Compiles a table from 256 letters (16 rows of 16), row = neighbour status.
     void compileRules(int table, const char* letters);
+    /// The move indices of kRuleEntries move letters, into out.
+    static void compileLetters(const char* letters, int32_t (&out)[kRuleEntries]);
     /// Sets one slot; a move into a neighbour that the status marks occupied is refused.
     void setRule(int table, int status, int slot, int direction);
     /// The entry 0..4; 0 when an index is outside 0..15.
@@ -174,6 +179,13 @@ class GrytAdmin {
     void resetColors();
     /// The default 256 colours (palette-relative marker 2 in bits 24..31).
     static void defaultColors(uint32_t (&out)[256]);
+    /// Calls put(entry) for each colour entry of foreground slot 0..15: slot + 16k for every
+    /// background k, but for slot 0 entry 0 alone (the rest of column 0 are the background
+    /// colours).
+    template <typename Put> static void forEachForeEntry(int slot, Put put) {
+        for (int k = 0; k < (slot == 0 ? 1 : 16); ++k)
+            put(slot + 16 * k);
+    }
     uint32_t getColor(int index) const { return colorTable[index]; }
     void setColor(int index, uint32_t color) { colorTable[index] = color; }
     const uint32_t* getColorTable() const { return colorTable; }

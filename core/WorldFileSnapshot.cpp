@@ -6,14 +6,7 @@
 
 bool WorldFileSnapshot::capture(const GrytAdmin& core, std::string& error) {
     used = 0;
-    if (!core.getCells()) {
-        error = "no world to save";
-        return false;
-    }
-    if (!GrytAdmin::sizeFits(core.getWidth(), core.getHeight())) {
-        error = "world too large for a world file";
-        return false;
-    }
+    if (!canWriteWorldFile(core, error)) return false;
     std::vector<uint8_t> head;
     std::vector<uint32_t> scratch;
     const std::vector<FilePiece> pieces = worldFilePieces(core, head, scratch);

@@ -177,17 +177,14 @@ bool upgradeVersion3(const OldTables& old, const GrytAdmin& world, WorldFileHead
         GrytAdmin::defaultColors(w.colors);
     // The old colours of the empty cell and of the five foregrounds, in every background.
     static constexpr int kColumns[6] = {0, 1, 14, 15, 12, 13};
-    w.colors[0] = old.palette[0];
-    for (int k = 0; k < 16; ++k)
-        for (int v = 1; v < 6; ++v)
-            w.colors[kColumns[v] + 16 * k] = old.palette[v];
+    for (int v = 0; v < 6; ++v)
+        GrytAdmin::forEachForeEntry(kColumns[v],
+                                    [&](int entry) { w.colors[entry] = old.palette[v]; });
 
     for (int t = 0; t < GrytAdmin::kRuleTables; ++t)
         std::copy_n(world.ruleTable(t), GrytAdmin::kRuleEntries, w.rules[t]);
     const auto fromPreset = [&](int table, int preset) {
-        const char* letters = world.presetLetters(preset);
-        for (int i = 0; i < GrytAdmin::kRuleEntries; ++i)
-            w.rules[table][i] = GrytAdmin::directionIndex(static_cast<unsigned char>(letters[i]));
+        GrytAdmin::compileLetters(world.presetLetters(preset), w.rules[table]);
     };
     fromPreset(12, old.firstKindPreset);
     fromPreset(13, old.firstKindPreset);
@@ -349,6 +346,18 @@ bool WorldFileReader::readCells(uint8_t* out, std::span<const uint32_t> grains,
             if (position < cellCount)
                 out[position] = static_cast<uint8_t>((out[position] & 0xF0) | g >> 24);
         }
+    }
+    return true;
+}
+
+bool canWriteWorldFile(const GrytAdmin& core, std::string& error) {
+    if (!core.getCells()) {
+        error = "no world to save";
+        return false;
+    }
+    if (!GrytAdmin::sizeFits(core.getWidth(), core.getHeight())) {
+        error = "world too large for a world file";
+        return false;
     }
     return true;
 }

@@ -69,6 +69,10 @@ class WorldFileReader {
 /// long: the most cells and grain entries a world may hold, and those texts.
 uint64_t largestWorldFile(uint64_t titleLength, uint64_t extraLength);
 
+/// Whether the core's world can be written as a file (it has cells, of a size a file can
+/// keep); else false and why in error.
+bool canWriteWorldFile(const GrytAdmin& core, std::string& error);
+
 /// The "GRYT4" file of the core's world as pieces: the header and tables are assembled in
 /// head, the texts, grain list and cells are the core's own memory. The core must have cells
 /// and must not change while the pieces are in use.

@@ -72,8 +72,7 @@ class Example {
 
     // The colour of a foreground value, wherever it stands (every background).
     void foreColor(int value, uint32_t color) {
-        for (int b = 0; b < 16; ++b)
-            if (value != 0 || b == 0) core.setColor(value + 16 * b, color);
+        GrytAdmin::forEachForeEntry(value, [&](int entry) { core.setColor(entry, color); });
     }
     // The colour of empty cells with background slot b.
     void backColor(int slot, uint32_t color) { core.setColor(slot * 16, color); }
