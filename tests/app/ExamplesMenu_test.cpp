@@ -3,6 +3,7 @@
 #include "app/ExamplesMenu.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
+#include "tests/examples/ExampleList.h"
 #include "tests/support/ProgramTest.h"
 #include <QAction>
 #include <QDir>
@@ -14,8 +15,9 @@ namespace {
 
 // The examples the build makes, by name.
 QStringList exampleFiles() {
-    QStringList names = QString(GRYT_EXAMPLE_NAMES).split(',');
-    names.sort();
+    QStringList names;
+    for (const std::string& name : exampleNames())
+        names << QString::fromStdString(name);
     return names;
 }
 
