@@ -12,7 +12,6 @@
 #include "app/Unit1.h"
 #include "bench/WindowBench.h"
 #include "canvas/Grytcanvas.h"
-#include "core/HeadlessWorld.h"
 #include "core/WorldFileSnapshot.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,10 +24,7 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[(v.size() - 1) / 2];
-}
+using windowbench::median;
 
 struct Slice {
     double stepsPerSecond = 0;
@@ -67,20 +63,13 @@ Slice runSlice(TGrytCanvas* canvas, Autosaver& autosaver, int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    windowbench::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int sliceMs = argc > 2 ? std::max(1000, std::atoi(argv[2])) : 5000;
     const windowbench::PrivateUserFolders folder;
-
-    const std::string worldPath = (folder.path() + "/big.gryt").toStdString();
-    {
-        HeadlessWorld maker;
-        if (!maker.initSize(4096, 4096) || !maker.core.saveWorld(worldPath)) {
-            std::fprintf(stderr, "autosave_bench: cannot make the world\n");
-            return 2;
-        }
-    }
+    const std::string worldPath = windowbench::writeBigWorld(folder.path(), "autosave_bench");
+    if (worldPath.empty()) return 2;
     createWindows(folder.path(), {QString::fromStdString(worldPath)});
     TGrytCanvas* canvas = Form1->GrytCanvas1;
     Autosaver& autosaver = Form1->autosaver();

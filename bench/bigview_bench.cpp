@@ -14,7 +14,6 @@
 #include "app/Unit1.h"
 #include "bench/WindowBench.h"
 #include "canvas/Grytcanvas.h"
-#include "core/HeadlessWorld.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -22,30 +21,16 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[(v.size() - 1) / 2];
-}
-
-} // namespace
+using windowbench::median;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    windowbench::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int sliceMs = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
     const windowbench::PrivateUserFolders folder;
-
-    const std::string worldPath = (folder.path() + "/big.gryt").toStdString();
-    {
-        HeadlessWorld maker;
-        if (!maker.initSize(4096, 4096) || !maker.core.saveWorld(worldPath)) {
-            std::fprintf(stderr, "bigview_bench: cannot make the world\n");
-            return 2;
-        }
-    }
+    const std::string worldPath = windowbench::writeBigWorld(folder.path(), "bigview_bench");
+    if (worldPath.empty()) return 2;
 
     std::printf("%-6s %12s %12s %8s\n", "zoom", "steps/s", "bare", "ratio");
     for (const int zoom : {1, 8}) {
@@ -58,14 +43,11 @@ int main(int argc, char** argv) {
 
         std::vector<double> program, reference, ratios;
         for (int r = 0; r < rounds; ++r) {
-            const int64_t steps0 = canvas->getStepCount();
-            QElapsedTimer t;
-            t.start();
-            windowbench::runEventsFor(sliceMs);
-            const double a = (canvas->getStepCount() - steps0) / (t.nsecsElapsed() * 1e-9);
+            const double a = windowbench::stepsPerSecond(canvas, sliceMs);
 
             int64_t steps = 0;
-            t.restart();
+            QElapsedTimer t;
+            t.start();
             while (t.elapsed() < sliceMs) {
                 canvas->stepOnce();
                 ++steps;

@@ -41,7 +41,7 @@ double headlessStepsPerSecond(double seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    windowbench::offscreenUnlessSet();
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
     const windowbench::PrivateUserFolders folder;

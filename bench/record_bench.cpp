@@ -12,24 +12,13 @@
 #include "canvas/Grytcanvas.h"
 #include "platform/MessageBox.h"
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-double stepsPerSecond(TGrytCanvas* canvas, int ms) {
-    const int64_t steps0 = canvas->getStepCount();
-    QElapsedTimer wall;
-    wall.start();
-    windowbench::runEventsFor(ms);
-    return (canvas->getStepCount() - steps0) / (wall.nsecsElapsed() * 1e-9);
-}
-
-} // namespace
+using windowbench::stepsPerSecond;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    windowbench::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 6;
     const int turnMs = static_cast<int>((argc > 2 ? std::atof(argv[2]) : 2.0) * 1000);

@@ -8,37 +8,12 @@
 #include "tests/support/ProgramTest.h"
 #include "tools/Unit4.h"
 #include <QActionGroup>
-#include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTest>
 
 namespace {
-
-void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(Form1, static_cast<Qt::Key>(k), mods);
-}
-
-void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
-           Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* canvas = Form1->GrytCanvas1;
-    QMouseEvent e(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button, held, mods);
-    QApplication::sendEvent(canvas, &e);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 DrawTool toolOf(QAction* item) {
     return static_cast<DrawTool>(item->data().toInt());
@@ -165,11 +140,6 @@ TEST_F(DrawMenuTest, SizeKeysStepThePenOrTheEraserAndTheDrawingToolFollows) {
 // leaves the world as it was.
 TEST_F(DrawMenuTest, ShiftLineIsOneUndoStepAndEscapeCancels) {
     ASSERT_NO_FATAL_FAILURE(startActive());
-    const QString path = file("snapshot.gryt");
-    const auto worldBytes = [&] {
-        EXPECT_TRUE(canvas()->save(path));
-        return fileBytes(path);
-    };
     const QByteArray before = worldBytes();
 
     mouse(QEvent::MouseButtonPress, {20, 100}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
@@ -198,15 +168,15 @@ TEST_F(DrawMenuTest, ShiftLineIsOneUndoStepAndEscapeCancels) {
 TEST_F(DrawMenuTest, ToolIsKeptInTheSettingsFile) {
     const QByteArray mine =
         "; mine\n[Gryt]\nUseThread=0\nAlwaysOnTop=0\nShowFPS=1\n\n[Other]\nA=b\n";
-    writeBytes(file("Gryt4.ini"), mine);
+    writeFile(file("Gryt4.ini"), mine);
     start();
     closeAndQuit();
-    EXPECT_EQ(fileBytes(file("Gryt4.ini")), mine);
+    EXPECT_EQ(readFile(file("Gryt4.ini")), mine);
 
     start();
     menu()->Fill1->trigger();
     closeAndQuit();
-    const QByteArray written = fileBytes(file("Gryt4.ini"));
+    const QByteArray written = readFile(file("Gryt4.ini"));
     EXPECT_TRUE(written.contains("[Gryt]\nUseThread=0\nAlwaysOnTop=0\nShowFPS=1\nDrawTool=Fill\n"))
         << written.toStdString();
     EXPECT_TRUE(written.startsWith("; mine\n"));
@@ -218,10 +188,10 @@ TEST_F(DrawMenuTest, ToolIsKeptInTheSettingsFile) {
     EXPECT_FALSE(menu()->Freehand1->isChecked());
     menu()->Freehand1->trigger();
     closeAndQuit();
-    EXPECT_TRUE(fileBytes(file("Gryt4.ini")).contains("DrawTool=Freehand\n"));
+    EXPECT_TRUE(readFile(file("Gryt4.ini")).contains("DrawTool=Freehand\n"));
 
     for (const char* value : {"rectangle", "FilledRectangle", "Pencil", ""}) {
-        writeBytes(file("Gryt4.ini"), QByteArray("[Gryt]\nDrawTool=") + value + "\n");
+        writeFile(file("Gryt4.ini"), QByteArray("[Gryt]\nDrawTool=") + value + "\n");
         start();
         const DrawTool expected = QByteArray(value) == "rectangle" ? DrawTool::Rectangle
                                   : QByteArray(value) == "FilledRectangle"

@@ -88,10 +88,7 @@ TEST_F(DropTest, AWorldFileOpensAsOpenWouldOpenIt) {
     EXPECT_TRUE(messages.empty());
 
     // A world file that is not one says so, as Open does, and nothing changes.
-    QFile bad(file("bad.gryt"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("GRYT4 but nothing else");
-    bad.close();
+    ASSERT_NO_FATAL_FAILURE(writeFile(file("bad.gryt"), "GRYT4 but nothing else"));
     EXPECT_TRUE(dropIn(filesData({file("bad.gryt")}).get()));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot open")));
@@ -146,10 +143,7 @@ TEST_F(DropTest, OfSeveralFilesTheFirstIsTaken) {
 
 TEST_F(DropTest, AnythingElseIsRefusedAndChangesNothing) {
     writePicture(file("dots.png"));
-    QFile text(file("notes.txt"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("Grains fall down.\n");
-    text.close();
+    ASSERT_NO_FATAL_FAILURE(writeFile(file("notes.txt"), "Grains fall down.\n"));
     ASSERT_NO_FATAL_FAILURE(startPaused());
     const std::vector<uint8_t> before = cellBytes(canvas()->world());
     const struct {

@@ -3,6 +3,7 @@
 #include "app/ExamplesMenu.h"
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
+#include "tests/examples/ExampleList.h"
 #include "tests/support/ProgramTest.h"
 #include <QAction>
 #include <QDir>
@@ -12,15 +13,11 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The examples the build makes, by name.
 QStringList exampleFiles() {
-    QStringList names = QString(GRYT_EXAMPLE_NAMES).split(',');
-    names.sort();
+    QStringList names;
+    for (const std::string& name : exampleNames())
+        names << QString::fromStdString(name);
     return names;
 }
 
@@ -48,7 +45,7 @@ TEST_F(ExamplesMenuTest, EachExampleOpensUntitledAfterTheWorldIsSaved) {
         EXPECT_TRUE(QFile::exists(file("Default.gryt"))) << "the world before is saved first";
         // Saved before any step could run: the example as it is in its file.
         ASSERT_TRUE(canvas()->save(file("shown.gryt")));
-        EXPECT_EQ(fileBytes(file("shown.gryt")), fileBytes(file("Examples/" + name)));
+        EXPECT_EQ(readFile(file("shown.gryt")), readFile(file("Examples/" + name)));
         EXPECT_TRUE(Form1->getFilePath().isEmpty());
         EXPECT_TRUE(Form1->windowTitle().endsWith(" ")) << Form1->windowTitle().toStdString();
         EXPECT_TRUE(Form1->N11->isChecked());
@@ -59,8 +56,8 @@ TEST_F(ExamplesMenuTest, EachExampleOpensUntitledAfterTheWorldIsSaved) {
     EXPECT_TRUE(withModal(cancelDialog, [] { Form1->Save1->trigger(); }));
     closeAndQuit();
     for (const QString& name : exampleFiles())
-        EXPECT_EQ(fileBytes(file("Examples/" + name)),
-                  fileBytes(QString(GRYT_EXAMPLE_DIR) + "/" + name))
+        EXPECT_EQ(readFile(file("Examples/" + name)),
+                  readFile(QString(GRYT_EXAMPLE_DIR) + "/" + name))
             << name.toStdString();
 }
 

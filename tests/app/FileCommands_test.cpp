@@ -312,10 +312,7 @@ TEST_F(BitmapTest, BlackTakesIndexZeroWhenColourZeroIsBlack) {
 }
 
 TEST_F(BitmapTest, AnUnreadableBitmapIsReportedAndSteppingResumesAsBefore) {
-    QFile junk(file("junk.bmp"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("this is not a picture");
-    junk.close();
+    ASSERT_NO_FATAL_FAILURE(writeFile(file("junk.bmp"), "this is not a picture"));
     for (bool thread : {false, true}) {
         SCOPED_TRACE(thread ? "thread" : "idle");
         messages.clear();

@@ -8,19 +8,13 @@
 
 namespace {
 
-void writeText(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 class MessageDetailTest : public ProgramTest {
   protected:
     ~MessageDetailTest() override { platform::setDocumentOpenerForTests(QString()); }
 
     // Shows the program with script standing in for the desktop's opener (xdg-open).
     void startWithOpener(const QByteArray& script) {
-        writeText(file("opener"), script);
+        writeFile(file("opener"), script);
         ASSERT_TRUE(QFile::setPermissions(file("opener"), QFileDevice::ReadOwner |
                                                               QFileDevice::WriteOwner |
                                                               QFileDevice::ExeOwner));
@@ -47,7 +41,7 @@ TEST_F(MessageDetailTest, AWorldNamedOnTheCommandLineThatCannotBeRead) {
 }
 
 TEST_F(MessageDetailTest, OpenOfAFileThatIsNoWorld) {
-    writeText(file("notes.gryt"), "GRYT2 and then some text");
+    writeFile(file("notes.gryt"), "GRYT2 and then some text");
     start();
     ASSERT_TRUE(withModal(chooseFile(file("notes.gryt")), [] { Form1->Open1->trigger(); }));
     expectMessage("Cannot open", file("notes.gryt"), "not a world file");
@@ -62,14 +56,14 @@ TEST_F(MessageDetailTest, SaveAsIntoAMissingFolder) {
 
 TEST_F(MessageDetailTest, TheAutomaticSaveAtClose) {
     ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt")); // a folder in the world's place
-    writeText(file("Gryt4.ini"), "");
+    writeFile(file("Gryt4.ini"), "");
     start();
     Form1->close();
     expectMessage("Cannot save", file("Default.gryt"), "directory");
 }
 
 TEST_F(MessageDetailTest, ABitmapThatCannotBeRead) {
-    writeText(file("junk.bmp"), "this is not a picture");
+    writeFile(file("junk.bmp"), "this is not a picture");
     start();
     ASSERT_TRUE(withModal(chooseFile(file("junk.bmp")), [] { Form1->N12->trigger(); }));
     // Our own words, then the file and the decoder's reason, as for every other file.
@@ -96,7 +90,7 @@ TEST_F(MessageDetailTest, AHelpPageThatNoProgramCanShow) {
         QDir(file("Help")).removeRecursively();
         if (c.pageExists) {
             ASSERT_TRUE(QDir(programDir()).mkdir("Help"));
-            writeText(file("Help/index.html"), "<html></html>");
+            writeFile(file("Help/index.html"), "<html></html>");
         }
         ASSERT_NO_FATAL_FAILURE(startShown());
         QTest::keyClick(Form1, Qt::Key_F1);

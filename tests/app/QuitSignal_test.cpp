@@ -1,42 +1,14 @@
 // The real program, ended from outside by a signal, as at logout or by kill.
-#include "tests/support/ProgramEnvironment.h"
+#include "tests/app/ProgramProcess.h"
 #include "tests/support/TempDir.h"
 #include <array>
-#include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sstream>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Whether the process has its own handler for sig yet (the program installs it once its
-// windows exist).
-bool catches(pid_t pid, int sig) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigCgt:", 0) == 0)
-            return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
-    return false;
-}
 
 struct Outcome {
     bool exited = false; // on its own, before the time was up
@@ -47,48 +19,18 @@ struct Outcome {
 // Starts a copy of the program in its own folder, with the per-user folders under root, and
 // sends it SIGTERM once it handles it.
 Outcome startAndTerminate(const TempDir& root) {
-    const std::string program = root.file("bin/gryt");
-    fs::copy_file(GRYT_PROGRAM_PATH, program);
-    std::vector<std::string> envStore =
-        programEnvironment(root.file("config"), root.file("data"), root.file("state"));
-    std::vector<char*> env;
-    for (std::string& e : envStore)
-        env.push_back(e.data());
-    env.push_back(nullptr);
-    std::string arg0 = program;
-    char* argv[] = {arg0.data(), nullptr};
-    const std::string errPath = root.file("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
+    ProgramProcess program(root.file("bin/gryt"),
+                           {root.file("config"), root.file("data"), root.file("state")});
     Outcome run;
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << program;
+    if (!program.started()) {
+        ADD_FAILURE() << "cannot start " << root.file("bin/gryt");
         return run;
     }
-
-    int status = 0;
-    const auto waitExit = [&](std::chrono::seconds limit) {
-        for (auto end = std::chrono::steady_clock::now() + limit;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        return false;
-    };
-    for (auto end = std::chrono::steady_clock::now() + 60s;
-         !catches(pid, SIGTERM) && std::chrono::steady_clock::now() < end;)
-        std::this_thread::sleep_for(20ms);
-    kill(pid, SIGTERM);
-    run.exited = waitExit(60s); // generous: the machine is shared
-    if (!run.exited) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    run.exitCode = run.exited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readText(errPath);
+    program.waitUntilReady();
+    program.signal(SIGTERM);
+    run.exited = program.waitForExit(); // generous: the machine is shared
+    run.exitCode = run.exited ? program.exitCode() : -1;
+    run.err = program.standardError();
     return run;
 }
 

@@ -34,9 +34,6 @@ class RecoveryProcessTest : public ProgramTest {
         EXPECT_TRUE(program->waitUntilReady());
         return program;
     }
-    QString recoveryFolder() const {
-        return QString::fromStdString(dir.path()) + "/state/gryt/recovery";
-    }
     ScopedEnv config{"XDG_CONFIG_HOME", dir.path() + "/config"};
 };
 
@@ -97,11 +94,7 @@ TEST_F(RecoveryProcessTest, TwoProgramsOnOneDefaultWorldLoseNeitherWorld) {
 
 TEST_F(RecoveryProcessTest, AKilledProgramLeavesAFreshCopyThatTheNextStartRestores) {
     // Beside the program, so that the program here and the windows below are portable alike.
-    {
-        QFile ini(file("Gryt4.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Gryt]\nAutosaveSeconds=1\n");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeFile(file("Gryt4.ini"), "[Gryt]\nAutosaveSeconds=1\n"));
     const QString folder = programDir() + "/Recovery";
     auto program = run();
     const QString copy =

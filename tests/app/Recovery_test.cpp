@@ -6,8 +6,6 @@
 #include "canvas/Grytcanvas.h"
 #include "core/Worldfile.h"
 #include "platform/FileLock.h"
-#include "platform/MessageBox.h"
-#include "platform/QuitSignals.h"
 #include "tests/support/ProgramTest.h"
 #include <QApplication>
 #include <QDir>
@@ -19,7 +17,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
-#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,17 +26,6 @@ namespace {
 
 std::vector<uint8_t> bytesOf(const QString& path) {
     return readFileBytes(path.toStdString());
-}
-
-QByteArray readText(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeText(const QString& path, const QByteArray& text) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
 }
 
 // Sets a file's modification time to seconds ago.
@@ -82,8 +68,6 @@ QStringList rowsOf(const RecoveryDialog* dialog) {
 
 class RecoveryTest : public ProgramTest {
   protected:
-    QString stateFolder() const { return QString::fromStdString(dir.path()) + "/state"; }
-    QString recoveryFolder() const { return stateFolder() + "/gryt/recovery"; }
     QString portableRecoveryFolder() const { return programDir() + "/Recovery"; }
 
     /// A copy left by a process that is gone: a world of w x h cells named name in the
@@ -93,14 +77,8 @@ class RecoveryTest : public ProgramTest {
                                    int secondsAgo) {
         EXPECT_TRUE(QDir().mkpath(recoveryFolder()));
         const QString path = recoveryFolder() + "/" + name;
-        TGrytCanvas world; // as the program writes it: with the kind choice in its extra text
-        world.resize(w, h);
-        world.setInnerWidth(w);
-        world.setInnerHeight(h);
-        world.init();
-        world.setExtraInfo("03");
-        EXPECT_TRUE(world.save(path));
-        writeText(RecoveryFolder::originFile(path), originalPath.toUtf8());
+        writeWorld(path, w, h, "03"); // as the program writes it: with the kind choice
+        writeFile(RecoveryFolder::originFile(path), originalPath.toUtf8());
         age(path, secondsAgo);
         return bytesOf(path);
     }
@@ -212,14 +190,8 @@ TEST_F(RecoveryTest, ASignalCloseThatCannotSaveKeepsTheWorldInTheRecoveryFolder)
             ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt"));
         }
         start();
-        platform::closeOnQuitSignals(Form1);
-        bool closed = false;
-        QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
-        testing::internal::CaptureStderr();
-        std::raise(SIGTERM);
-        const bool ended = waitUntil([&] { return closed; });
-        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
-        platform::setMessagesToStandardError(false);
+        const auto [ended, stdErr] = closeBySignal();
+        const QString err = QString::fromStdString(stdErr);
         EXPECT_TRUE(ended);
         EXPECT_EQ(err.contains("Gryt: Cannot save"), !c.secondGryt) << err.toStdString();
         const QRegularExpressionMatch kept =
@@ -356,7 +328,7 @@ TEST_F(RecoveryTest, AutosaveKeepsACopyWhileRunningAndRemovesItAtANormalEnd) {
         QDir(programDir()).removeRecursively();
         QDir(stateFolder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(programDir()));
-        if (!c.settings.isEmpty()) writeText(file("Gryt4.ini"), c.settings);
+        if (!c.settings.isEmpty()) writeFile(file("Gryt4.ini"), c.settings);
         ASSERT_NO_FATAL_FAILURE(startShown());
         if (c.settings.isEmpty()) {
             EXPECT_EQ(Form1->autosaver().interval(), 60);
@@ -373,12 +345,12 @@ TEST_F(RecoveryTest, AutosaveKeepsACopyWhileRunningAndRemovesItAtANormalEnd) {
         EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         quit();
         if (c.settings.isEmpty()) {
-            EXPECT_TRUE(readText(file("Gryt4.ini")).contains("ShowFPS"));
-            EXPECT_FALSE(readText(file("Gryt4.ini")).contains("Autosave"))
+            EXPECT_TRUE(readFile(file("Gryt4.ini")).contains("ShowFPS"));
+            EXPECT_FALSE(readFile(file("Gryt4.ini")).contains("Autosave"))
                 << "a key of ours that was not there is not written";
         } else {
             EXPECT_FALSE(QFile::exists(stateFolder())) << "portable: nothing in the user's";
-            EXPECT_TRUE(readText(file("Gryt4.ini")).startsWith(c.settings));
+            EXPECT_TRUE(readFile(file("Gryt4.ini")).startsWith(c.settings));
         }
         EXPECT_FALSE(QFile::exists(file(".Default.gryt.lock")));
         messages.clear();
@@ -386,7 +358,7 @@ TEST_F(RecoveryTest, AutosaveKeepsACopyWhileRunningAndRemovesItAtANormalEnd) {
 }
 
 TEST_F(RecoveryTest, AutosaveOffWritesNothing) {
-    writeText(file("Gryt4.ini"), "[Gryt]\nAutosaveSeconds=0\n");
+    writeFile(file("Gryt4.ini"), "[Gryt]\nAutosaveSeconds=0\n");
     ASSERT_NO_FATAL_FAILURE(startShown());
     EXPECT_EQ(Form1->autosaver().interval(), 0);
     const int64_t steps = canvas()->getStepCount();

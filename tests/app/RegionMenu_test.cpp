@@ -14,49 +14,17 @@
 #include "tests/support/ProgramTest.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QTest>
-#include <algorithm>
 
 namespace {
 
 constexpr int kZoom = 2;
 
-void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(Form1, static_cast<Qt::Key>(k), mods);
-}
-
-void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held) {
-    QWidget* canvas = Form1->GrytCanvas1;
-    const QPointF at(cell.x() * kZoom + 1, cell.y() * kZoom + 1);
-    QMouseEvent e(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &e);
-}
-
-void click(QPoint cell, Qt::MouseButton b = Qt::LeftButton) {
-    mouse(QEvent::MouseButtonPress, cell, b, b);
-    mouse(QEvent::MouseButtonRelease, cell, b, Qt::NoButton);
-}
-
-void drag(QPoint from, QPoint to) {
-    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
-// Cells with the grain list as a set: placing rebuilds the list in an order of its own.
-struct Cells {
-    std::vector<uint8_t> bytes;
-    std::vector<uint32_t> grains;
-    bool operator==(const Cells&) const = default;
-};
-Cells cellsOf(const GrytAdmin& world) {
-    std::vector<uint32_t> grains = grainEntries(world);
-    std::sort(grains.begin(), grains.end());
-    return {cellBytes(world), grains};
+// A point inside a cell's block at the zoom of RegionMenuTest::startActive.
+QPoint pixelOf(QPoint cell) {
+    return {cell.x() * kZoom + 1, cell.y() * kZoom + 1};
 }
 
 void putBytesOnClipboard(const QByteArray& bytes) {
@@ -83,6 +51,12 @@ class RegionMenuTest : public ProgramTest {
     RegionMenu* menu() const { return Form1->regionMenu; }
     RegionTool& regions() const { return canvas()->getRegionTool(); }
     const GrytAdmin& world() const { return canvas()->world(); }
+
+    static void click(QPoint cell, Qt::MouseButton b = Qt::LeftButton) {
+        mouse(QEvent::MouseButtonPress, pixelOf(cell), b, b);
+        mouse(QEvent::MouseButtonRelease, pixelOf(cell), b, Qt::NoButton);
+    }
+    static void drag(QPoint from, QPoint to) { stroke(pixelOf(from), pixelOf(to)); }
 
     // Shown, still and zoomed, a few steps in so that grains lie about everywhere.
     void startActive() {
@@ -152,7 +126,7 @@ TEST_F(RegionMenuTest, ItemsFollowTheSelectionAndTheHand) {
 // picture at the zoom.
 TEST_F(RegionMenuTest, CopyAndPasteThroughTheClipboard) {
     ASSERT_NO_FATAL_FAILURE(startActive());
-    const Cells before = cellsOf(world());
+    const CellsAndGrains before = cellsAndSortedGrains(world());
     key(Qt::Key_S);
     drag({110, 70}, {30, 10}); // grains in the store and falling from it
     key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -166,7 +140,7 @@ TEST_F(RegionMenuTest, CopyAndPasteThroughTheClipboard) {
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(regions().isFloating());
     click({30, 10});
-    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_EQ(cellsAndSortedGrains(world()), before);
     EXPECT_EQ(grainListMismatch(world()), "");
 
     click({100, 150});
@@ -174,11 +148,11 @@ TEST_F(RegionMenuTest, CopyAndPasteThroughTheClipboard) {
     EXPECT_EQ(placed.cells, copied.cells);
     EXPECT_EQ(grainListMismatch(world()), "");
     Form1->worldMenu->Undo1->trigger();
-    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_EQ(cellsAndSortedGrains(world()), before);
     EXPECT_TRUE(regions().isFloating()) << "the region stays in hand";
     click({100, 150}, Qt::RightButton);
     EXPECT_FALSE(regions().isFloating());
-    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_EQ(cellsAndSortedGrains(world()), before);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -193,7 +167,7 @@ TEST_F(RegionMenuTest, CutAndDeleteEmptyTheSelection) {
                 if (world().getCells()[y * world().getWidth() + x] != 0) return false;
         return grainListMismatch(world()).empty();
     };
-    const Cells before = cellsOf(world());
+    const CellsAndGrains before = cellsAndSortedGrains(world());
     const QByteArray held = encoded(copyRegion(world(), {30, 10, 81, 61}));
     const size_t grains = before.grains.size();
     key(Qt::Key_S);
@@ -211,7 +185,7 @@ TEST_F(RegionMenuTest, CutAndDeleteEmptyTheSelection) {
         EXPECT_LT(static_cast<size_t>(world().getGrainCount()), grains);
         EXPECT_EQ(clipboardRegionBytes(), c.copies ? held : QByteArray("other"));
         Form1->worldMenu->Undo1->trigger();
-        EXPECT_EQ(cellsOf(world()), before);
+        EXPECT_EQ(cellsAndSortedGrains(world()), before);
         EXPECT_FALSE(canvas()->canUndo());
     }
 }
@@ -237,7 +211,7 @@ TEST_F(RegionMenuTest, DamagedOrOversizedClipboardDataIsRefused) {
         {"wrong magic", wrongMagic, "Cannot paste the region."},
         {"oversized", oversized, "Cannot paste the region."},
     };
-    const Cells before = cellsOf(world());
+    const CellsAndGrains before = cellsAndSortedGrains(world());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
@@ -253,7 +227,7 @@ TEST_F(RegionMenuTest, DamagedOrOversizedClipboardDataIsRefused) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, "The clipboard holds no region.");
     EXPECT_FALSE(regions().isFloating());
-    EXPECT_EQ(cellsOf(world()), before);
+    EXPECT_EQ(cellsAndSortedGrains(world()), before);
     EXPECT_FALSE(canvas()->canUndo());
 }
 
@@ -307,15 +281,12 @@ TEST_F(RegionMenuTest, PasteFromFileTakesAWholeWorldInHand) {
     EXPECT_EQ(grainListMismatch(world()), "");
     regions().drop();
 
-    QFile damaged(file("damaged.gryt"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("GRYT4 but nothing more");
-    damaged.close();
-    ASSERT_TRUE(
-        withModal(chooseFile(damaged.fileName()), [&] { menu()->PasteFromFile1->trigger(); }));
+    const QString damaged = file("damaged.gryt");
+    ASSERT_NO_FATAL_FAILURE(writeFile(damaged, "GRYT4 but nothing more"));
+    ASSERT_TRUE(withModal(chooseFile(damaged), [&] { menu()->PasteFromFile1->trigger(); }));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, "Cannot open");
-    EXPECT_TRUE(messageDetails.value(0).startsWith(damaged.fileName() + "\n"));
+    EXPECT_TRUE(messageDetails.value(0).startsWith(damaged + "\n"));
     EXPECT_FALSE(regions().isFloating());
 }
 
@@ -327,7 +298,7 @@ TEST_F(RegionMenuTest, SavePictureLeavesOutTheOutlineAndThePreview) {
     drag({10, 10}, {80, 80});
     putBytesOnClipboard(encoded(Region{2, 2, {1, 1, 1, 1}}));
     key(Qt::Key_V, Qt::ControlModifier);
-    mouse(QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::NoButton);
+    mouse(QEvent::MouseMove, pixelOf({30, 30}), Qt::NoButton, Qt::NoButton);
     ASSERT_TRUE(regions().isFloating());
     ASSERT_TRUE(
         withModal(chooseFile(file("shot.png")), [] { Form1->worldMenu->SavePicture1->trigger(); }));

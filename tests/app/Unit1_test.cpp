@@ -2,8 +2,6 @@
 #include "app/Unit1.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/IniFile.h"
-#include "platform/MessageBox.h"
-#include "platform/QuitSignals.h"
 #include "tests/support/Fifo.h"
 #include "tests/support/ProgramTest.h"
 #include <QDir>
@@ -12,24 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <csignal>
 #include <sys/stat.h>
-
-namespace {
-
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
-void writeText(const QString& path, const QString& text) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-}
-
-} // namespace
 
 using StartUpTest = ProgramTest;
 
@@ -117,7 +98,7 @@ TEST_F(StartUpTest, SettingsAreReadLeniently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         QFile::remove(file("Gryt4.ini"));
-        if (*c.ini) writeText(file("Gryt4.ini"), c.ini);
+        if (*c.ini) writeFile(file("Gryt4.ini"), c.ini);
         start();
         EXPECT_EQ(Form1->useThread, c.useThread);
         EXPECT_EQ(canvas()->getAutoMove(), c.useThread);
@@ -130,7 +111,7 @@ TEST_F(StartUpTest, SettingsAreReadLeniently) {
 }
 
 TEST_F(StartUpTest, SettingsAreWrittenAtCloseKeepingOtherKeys) {
-    writeText(file("Gryt4.ini"), "; mine\n[Gryt]\nUseThread=0\nColumns=3\n\n[Other]\nA=b\n");
+    writeFile(file("Gryt4.ini"), "; mine\n[Gryt]\nUseThread=0\nColumns=3\n\n[Other]\nA=b\n");
     start();
     Form1->setUseThread(true);
     Form1->setAlwaysOnTop(true);
@@ -144,7 +125,7 @@ TEST_F(StartUpTest, SettingsAreWrittenAtCloseKeepingOtherKeys) {
     EXPECT_EQ(ini.readString("Gryt", "ShowFPS"), "0");
     EXPECT_EQ(ini.readString("Gryt", "Columns"), "3");
     EXPECT_EQ(ini.readString("Other", "A"), "b");
-    EXPECT_TRUE(readText(file("Gryt4.ini")).startsWith("; mine\n"));
+    EXPECT_TRUE(readFile(file("Gryt4.ini")).startsWith("; mine\n"));
     EXPECT_FALSE(fileExists(file("Default.gryt").toStdString()));
     EXPECT_TRUE(messages.empty());
 }
@@ -176,13 +157,7 @@ TEST_F(StartUpTest, FailuresAtACloseBySignalGoToStandardError) {
     ASSERT_TRUE(QDir(programDir()).mkdir("Default.gryt"));
     ASSERT_TRUE(QDir(programDir()).mkdir("Gryt4.ini"));
     start();
-    platform::closeOnQuitSignals(Form1);
-    bool closed = false;
-    QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
-    testing::internal::CaptureStderr();
-    std::raise(SIGTERM);
-    const bool ended = waitUntil([&] { return closed; });
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [ended, err] = closeBySignal();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(messages.empty()) << messages.size() << " boxes";
     EXPECT_NE(err.find("Gryt: Cannot save"), std::string::npos) << err;

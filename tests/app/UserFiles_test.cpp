@@ -6,7 +6,6 @@
 #include "tests/support/ProgramTest.h"
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileDialog>
 #include <optional>
 
@@ -27,8 +26,7 @@ std::string filesUnder(const QString& folder) {
 
 void touch(const QString& path) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    writeFile(path, QByteArray());
 }
 
 TEST(UserFiles, PerUserFilesFollowTheXdgVariablesOrTheHomeFolder) {
@@ -130,10 +128,7 @@ TEST_F(UserFilesAppTest, TheUsersFoldersAreMadeOnTheFirstWriteAndReadAtTheNextSt
 }
 
 TEST_F(UserFilesAppTest, PortableModeKeepsBothFilesBesideTheProgram) {
-    QFile ini(file("Gryt4.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Gryt]\nShowFPS=0\n");
-    ini.close();
+    ASSERT_NO_FATAL_FAILURE(writeFile(file("Gryt4.ini"), "[Gryt]\nShowFPS=0\n"));
     start();
     EXPECT_TRUE(Form1->files().isPortable());
     EXPECT_FALSE(Form1->showFPS);

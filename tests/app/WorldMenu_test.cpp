@@ -16,7 +16,6 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,24 +23,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(Form1, static_cast<Qt::Key>(k), mods);
-}
-
-void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QWidget* canvas = Form1->GrytCanvas1;
-    QMouseEvent e(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button, held,
-                  Qt::NoModifier);
-    QApplication::sendEvent(canvas, &e);
-}
-
-// A stroke from press to release, with one move between.
-void stroke(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
-    mouse(QEvent::MouseButtonPress, from, button, button);
-    mouse(QEvent::MouseMove, to, Qt::NoButton, button);
-    mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
-}
 
 // Whether the canvas took the wheel event; Qt hands one it leaves to the scroll area.
 bool wheel(QPoint at, int angle, Qt::KeyboardModifiers mods) {
@@ -52,21 +33,10 @@ bool wheel(QPoint at, int angle, Qt::KeyboardModifiers mods) {
     return e.isAccepted();
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class WorldMenuTest : public ProgramTest {
   protected:
-    // The world as a world file holds it: cells, grains, hole cycle and all the rest.
-    QByteArray worldBytes() {
-        const QString path = file("snapshot.gryt");
-        EXPECT_TRUE(canvas()->save(path));
-        return fileBytes(path);
-    }
     bool stepsRun(int atLeast = 3) {
         const int64_t from = canvas()->getStepCount();
         return waitUntil([&] { return canvas()->getStepCount() >= from + atLeast; });
@@ -143,8 +113,8 @@ TEST_F(WorldMenuTest, StepGivesTheBytesOfOneCommandLineStep) {
     const std::string out = file("cli.gryt").toStdString();
     const CliResult r = runCli({"run", in.toStdString(), "1", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(shown, fileBytes(QString::fromStdString(out)));
-    EXPECT_NE(shown, fileBytes(in)) << "the step moved nothing";
+    EXPECT_EQ(shown, readFile(QString::fromStdString(out)));
+    EXPECT_NE(shown, readFile(in)) << "the step moved nothing";
 }
 
 TEST_F(WorldMenuTest, UndoAndRedoOfAStrokeWhileTheWorldRuns) {

@@ -4,7 +4,6 @@
 #include "tests/support/MessageCatcher.h"
 #include "tests/support/QtTestSupport.h"
 #include <QApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,10 +37,10 @@ inline void fillWorld(TGrytCanvas& canvas, int byte) {
             canvas.setPixel(x, y, byte, DrawDirect);
 }
 
-inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+/// The pixel at the bottom right of a cell's block at zoom: pointer events there test that the
+/// canvas truncates pixels onto their cell.
+inline QPoint pixelOf(QPoint cell, int zoom) {
+    return {cell.x() * zoom + zoom - 1, cell.y() * zoom + zoom - 1};
 }
 
 /// What the window system was last given to show for a top-level widget (not a fresh render).

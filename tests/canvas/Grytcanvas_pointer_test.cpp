@@ -6,20 +6,15 @@ using namespace canvastest;
 
 namespace {
 
-// The pixel at the bottom right of a cell's block, to exercise the truncation of transXY.
-QPoint pixelOf(int cellX, int cellY, int zoom) {
-    return {cellX * zoom + zoom - 1, cellY * zoom + zoom - 1};
-}
-
 Qt::MouseButtons heldWith(Qt::MouseButton b) {
     return Qt::MouseButtons(b);
 }
 
 // Press at cell (10, 10), drag to cell (14, 10), release.
 void dragAcross(TGrytCanvas& canvas, Qt::MouseButton button, int zoom) {
-    sendMouse(&canvas, QEvent::MouseButtonPress, pixelOf(10, 10, zoom), button, heldWith(button));
-    sendMouse(&canvas, QEvent::MouseMove, pixelOf(14, 10, zoom), Qt::NoButton, heldWith(button));
-    sendMouse(&canvas, QEvent::MouseButtonRelease, pixelOf(14, 10, zoom), button, Qt::NoButton);
+    sendMouse(&canvas, QEvent::MouseButtonPress, pixelOf({10, 10}, zoom), button, heldWith(button));
+    sendMouse(&canvas, QEvent::MouseMove, pixelOf({14, 10}, zoom), Qt::NoButton, heldWith(button));
+    sendMouse(&canvas, QEvent::MouseButtonRelease, pixelOf({14, 10}, zoom), button, Qt::NoButton);
 }
 
 const char* buttonName(Qt::MouseButton b) {
@@ -167,7 +162,7 @@ TEST(PointerDrawing, NarrowPensAndStrokesPastTheEdge) {
     auto canvas = makeCanvas(64, 48, 4);
     fillWorld(*canvas, 0);
     canvas->setPenWidth(0); // counts as one cell
-    sendMouse(canvas.get(), QEvent::MouseButtonPress, pixelOf(10, 10, 4), Qt::LeftButton,
+    sendMouse(canvas.get(), QEvent::MouseButtonPress, pixelOf({10, 10}, 4), Qt::LeftButton,
               Qt::LeftButton);
     EXPECT_EQ(canvas->getPixel(10, 10, DrawDirect), 1);
     EXPECT_EQ(canvas->getPixel(11, 10, DrawDirect), 0);
@@ -262,9 +257,9 @@ TEST(PointerDrawing, ARealDragShowsAtOnce) {
     canvas->setSpeed(1000000); // a world standing still
     canvas->repaint();
     const int paints = canvas->getPaintCount();
-    QTest::mousePress(canvas.get(), Qt::LeftButton, {}, pixelOf(10, 10, 4));
-    QTest::mouseMove(canvas.get(), pixelOf(14, 10, 4));
-    QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, pixelOf(14, 10, 4));
+    QTest::mousePress(canvas.get(), Qt::LeftButton, {}, pixelOf({10, 10}, 4));
+    QTest::mouseMove(canvas.get(), pixelOf({14, 10}, 4));
+    QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, pixelOf({14, 10}, 4));
     EXPECT_EQ(canvas->getPixel(12, 10, DrawDirect), 1);
     EXPECT_TRUE(waitUntil([&] { return canvas->getPaintCount() > paints; }, 2000));
     EXPECT_EQ(QColor(shownImage(canvas.get()).pixel(12 * 4 + 1, 10 * 4 + 1)),

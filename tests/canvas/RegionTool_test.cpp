@@ -14,14 +14,9 @@ constexpr int kZoom = 4;
 constexpr int kW = 64;
 constexpr int kH = 48;
 
-// The last pixel of a cell's block: transXY must truncate onto the cell.
-QPoint pixelOf(QPoint cell) {
-    return {cell.x() * kZoom + kZoom - 1, cell.y() * kZoom + kZoom - 1};
-}
-
 void send(TGrytCanvas& c, QEvent::Type type, QPoint cell, Qt::MouseButton button,
           Qt::MouseButtons held) {
-    sendMouse(&c, type, pixelOf(cell), button, held);
+    sendMouse(&c, type, pixelOf(cell, kZoom), button, held);
 }
 void click(TGrytCanvas& c, QPoint cell, Qt::MouseButton b = Qt::LeftButton) {
     send(c, QEvent::MouseButtonPress, cell, b, b);
@@ -58,17 +53,6 @@ Region patterned(int w, int h) {
     return r;
 }
 
-struct Cells {
-    std::vector<uint8_t> bytes;
-    std::vector<uint32_t> grains; // sorted: placing rebuilds the list in its own order
-    bool operator==(const Cells&) const = default;
-};
-Cells cellsOf(const TGrytCanvas& c) {
-    std::vector<uint32_t> grains = grainEntries(c.world());
-    std::sort(grains.begin(), grains.end());
-    return {cellBytes(c.world()), grains};
-}
-
 uint8_t cellAt(const TGrytCanvas& c, int x, int y) {
     return c.world().getCells()[static_cast<size_t>(y) * c.getInnerWidth() + x];
 }
@@ -80,7 +64,7 @@ uint8_t cellAt(const TGrytCanvas& c, int x, int y) {
 TEST(RegionTool, SelectMarksCellsAndPaintsNothing) {
     auto canvas = busyCanvas();
     RegionTool& regions = canvas->getRegionTool();
-    const Cells before = cellsOf(*canvas);
+    const CellsAndGrains before = cellsAndSortedGrains(canvas->world());
     canvas->setDrawTool(DrawTool::Select);
 
     drag(*canvas, {20, 9}, {6, 14});
@@ -93,7 +77,7 @@ TEST(RegionTool, SelectMarksCellsAndPaintsNothing) {
     drag(*canvas, {1, 1}, {30, 30}, Qt::RightButton);
     drag(*canvas, {1, 1}, {30, 30}, Qt::MiddleButton);
     EXPECT_EQ(regions.selection().x, 30) << "only the left button selects";
-    EXPECT_EQ(cellsOf(*canvas), before);
+    EXPECT_EQ(cellsAndSortedGrains(canvas->world()), before);
     EXPECT_FALSE(canvas->canUndo());
     EXPECT_TRUE(canvas->outlineCells().isEmpty()) << "no brush outline with Select";
 
@@ -121,7 +105,7 @@ TEST(RegionTool, EachClickPlacesOnceAndOneUndoTakesItBack) {
     regions.take(region);
     ASSERT_TRUE(regions.isFloating());
     EXPECT_TRUE(canvas->outlineCells().isEmpty()) << "no brush outline while a region is in hand";
-    const Cells before = cellsOf(*canvas);
+    const CellsAndGrains before = cellsAndSortedGrains(canvas->world());
 
     click(*canvas, {10, 20});
     EXPECT_EQ(regions.handCell(), QPoint(10, 20));
@@ -130,21 +114,21 @@ TEST(RegionTool, EachClickPlacesOnceAndOneUndoTakesItBack) {
             EXPECT_EQ(cellAt(*canvas, 10 + x, 20 + y), region.cells[y * 5 + x]) << x << "," << y;
     EXPECT_EQ(grainListMismatch(canvas->world()), "");
     EXPECT_TRUE(regions.isFloating());
-    const Cells once = cellsOf(*canvas);
+    const CellsAndGrains once = cellsAndSortedGrains(canvas->world());
 
     click(*canvas, {40, 35});
     EXPECT_EQ(cellAt(*canvas, 40, 35), 0x0C);
     ASSERT_TRUE(canvas->undo());
-    EXPECT_EQ(cellsOf(*canvas), once);
+    EXPECT_EQ(cellsAndSortedGrains(canvas->world()), once);
     ASSERT_TRUE(canvas->undo());
-    EXPECT_EQ(cellsOf(*canvas), before);
+    EXPECT_EQ(cellsAndSortedGrains(canvas->world()), before);
     EXPECT_FALSE(canvas->canUndo());
 
     click(*canvas, {3, 3}, Qt::RightButton);
     EXPECT_FALSE(regions.isFloating());
-    EXPECT_EQ(cellsOf(*canvas), before);
+    EXPECT_EQ(cellsAndSortedGrains(canvas->world()), before);
     click(*canvas, {3, 3}); // the classic pen again
-    EXPECT_NE(cellsOf(*canvas), before);
+    EXPECT_NE(cellsAndSortedGrains(canvas->world()), before);
 }
 
 // At the edges only the cells inside the world and off its first and last rows are written;
@@ -184,9 +168,9 @@ TEST(RegionTool, NoPlacingWhileDrawingIsOff) {
     auto canvas = busyCanvas();
     canvas->setDrawing(false);
     canvas->getRegionTool().take(patterned(3, 3));
-    const Cells before = cellsOf(*canvas);
+    const CellsAndGrains before = cellsAndSortedGrains(canvas->world());
     click(*canvas, {10, 10});
-    EXPECT_EQ(cellsOf(*canvas), before);
+    EXPECT_EQ(cellsAndSortedGrains(canvas->world()), before);
     EXPECT_FALSE(canvas->canUndo());
     EXPECT_TRUE(canvas->getRegionTool().isFloating());
 }
@@ -195,7 +179,7 @@ TEST(RegionTool, NoPlacingWhileDrawingIsOff) {
 // that Copy and Save picture use and the clipboard stay without them.
 TEST(RegionTool, OutlineAndPreviewAreOnlyOnTheScreen) {
     auto canvas = busyCanvas();
-    const Cells cells = cellsOf(*canvas);
+    const CellsAndGrains cells = cellsAndSortedGrains(canvas->world());
     const QImage picture = canvas->picture();
     const QImage screen = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen, picture.convertToFormat(QImage::Format_RGB32));
@@ -215,7 +199,7 @@ TEST(RegionTool, OutlineAndPreviewAreOnlyOnTheScreen) {
     EXPECT_NE(handShown.pixel(0, 0), canvas->GetPalette()->at(0x01) | 0xff000000u)
         << "the world shows through";
 
-    EXPECT_EQ(cellsOf(*canvas), cells);
+    EXPECT_EQ(cellsAndSortedGrains(canvas->world()), cells);
     EXPECT_EQ(canvas->picture(), picture);
     canvas->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),

@@ -2,6 +2,7 @@
 #include "CanvasFixture.h"
 #include "canvas/ShapeTool.h"
 #include "core/Random.h"
+#include "tests/support/CellScene.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <functional>
@@ -12,17 +13,9 @@ namespace {
 
 constexpr int kZoom = 4;
 
-// The pixel inside a cell's block at zoom kZoom that tests the truncation of transXY.
-QPoint pixelOf(QPoint cell) {
-    return {cell.x() * kZoom + kZoom - 1, cell.y() * kZoom + kZoom - 1};
-}
-
-void send(TGrytCanvas& canvas, QEvent::Type type, QPoint cell, Qt::MouseButton button,
+void send(TGrytCanvas& c, QEvent::Type type, QPoint cell, Qt::MouseButton button,
           Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* w = &canvas;
-    const QPointF at(pixelOf(cell));
-    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, mods);
-    QApplication::sendEvent(w, &e);
+    sendMouse(&c, type, pixelOf(cell, kZoom), button, held, mods);
 }
 
 void press(TGrytCanvas& c, QPoint cell, Qt::MouseButton b, Qt::KeyboardModifiers mods = {}) {
@@ -41,37 +34,6 @@ void drag(TGrytCanvas& c, QPoint from, QPoint to, Qt::MouseButton b,
     press(c, from, b, mods);
     moveTo(c, to, b);
     release(c, to, b);
-}
-
-std::vector<uint32_t> grainsOf(const TGrytCanvas& canvas) {
-    std::vector<uint32_t> list;
-    for (int i = 0; i < canvas.world().getGrainCount(); ++i)
-        list.push_back(canvas.world().getGrain(i));
-    return list;
-}
-
-// Cells and grain list together: what an edit may change.
-struct WorldState {
-    std::vector<uint8_t> cells;
-    std::vector<uint32_t> grains;
-    bool operator==(const WorldState&) const = default;
-};
-WorldState stateOf(const TGrytCanvas& canvas) {
-    return {cellBytes(canvas.world()), grainsOf(canvas)};
-}
-
-// Every grain entry shows in its cell, and every grain cell has exactly one entry.
-void expectGrainListMatchesCells(const TGrytCanvas& canvas) {
-    const GrytAdmin& world = canvas.world();
-    std::vector<int> entries(cellBytes(canvas.world()).size());
-    for (const uint32_t g : grainsOf(canvas)) {
-        const uint32_t position = g & 0xFFFFFF;
-        ASSERT_LT(position, entries.size());
-        ++entries[position];
-        EXPECT_EQ(world.getCells()[position] & 15, int(g >> 24)) << "cell " << position;
-    }
-    for (size_t p = 0; p < entries.size(); ++p)
-        EXPECT_EQ(entries[p], (world.getCells()[p] & 15) >= 12 ? 1 : 0) << "cell " << p;
 }
 
 struct Mode {
@@ -125,8 +87,8 @@ TEST(ShapeTool, LineIsTheFreehandDragFromStartToEnd) {
             };
             auto freehand = fresh();
             drag(*freehand, a, b, button);
-            const WorldState expected = stateOf(*freehand);
-            ASSERT_NE(expected, stateOf(*fresh())) << "the stroke changed nothing";
+            const CellsAndGrains expected = cellsAndGrains(freehand->world());
+            ASSERT_NE(expected, cellsAndGrains(fresh()->world())) << "the stroke changed nothing";
 
             const auto wanderTo = [&](TGrytCanvas& c, Qt::KeyboardModifiers mods) {
                 press(c, a, button, mods);
@@ -137,13 +99,15 @@ TEST(ShapeTool, LineIsTheFreehandDragFromStartToEnd) {
             auto line = fresh();
             line->getShapeTool().setTool(DrawTool::Line);
             wanderTo(*line, Qt::NoModifier);
-            EXPECT_EQ(stateOf(*line), expected);
+            EXPECT_EQ(cellsAndGrains(line->world()), expected);
 
             auto shifted = fresh();
             wanderTo(*shifted, Qt::ShiftModifier);
-            EXPECT_EQ(stateOf(*shifted), expected);
+            EXPECT_EQ(cellsAndGrains(shifted->world()), expected);
             // (Walls and backgrounds painted over grains leave them listed, as the pen does.)
-            if (m.mask == DrawGryt) expectGrainListMatchesCells(*shifted);
+            if (m.mask == DrawGryt) {
+                EXPECT_EQ(grainListMismatch(shifted->world()), "");
+            }
         }
 }
 
@@ -193,7 +157,7 @@ TEST(ShapeTool, GrainRectanglePutsSquaresAtTheCorners) {
             ASSERT_EQ(canvas->getPixel(x, y, DrawForeground) >= 12, grain) << x << "," << y;
         }
     EXPECT_EQ(canvas->world().getGrainCount(), 16);
-    expectGrainListMatchesCells(*canvas);
+    EXPECT_EQ(grainListMismatch(canvas->world()), "");
 }
 
 TEST(ShapeTool, FilledRectangleChangesEveryCellAsThePenWould) {
@@ -242,7 +206,7 @@ TEST(ShapeTool, GrainShapesFollowTheGrainPensCounter) {
     for (int y = 5; y <= 6; ++y)
         for (int x = 5; x <= 8; ++x)
             filled.push_back({x, y});
-    const std::vector<uint32_t> grains = grainsOf(*canvas);
+    const std::vector<uint32_t> grains = grainEntries(canvas->world());
     ASSERT_EQ(grains.size(), filled.size() + 1);
     for (size_t i = 0; i < filled.size(); ++i) {
         const uint32_t value = (i + 1) % 4 == 0 ? 13 : 12;
@@ -250,7 +214,7 @@ TEST(ShapeTool, GrainShapesFollowTheGrainPensCounter) {
             << "grain " << i;
     }
     EXPECT_EQ(canvas->getPixel(4, 5, DrawForeground), 1) << "walls stay";
-    expectGrainListMatchesCells(*canvas);
+    EXPECT_EQ(grainListMismatch(canvas->world()), "");
 
     drag(*canvas, {6, 1}, {7, 8}, Qt::RightButton);
     EXPECT_EQ(canvas->world().getGrainCount(), 5);
@@ -260,7 +224,7 @@ TEST(ShapeTool, GrainShapesFollowTheGrainPensCounter) {
                                                           : x == 8         ? 0x3D
                                                                            : 0x3C)
                 << x << "," << y;
-    expectGrainListMatchesCells(*canvas);
+    EXPECT_EQ(grainListMismatch(canvas->world()), "");
 }
 
 // A world split by walls: the fill takes the clicked part only, never through a diagonal gap,
@@ -299,14 +263,14 @@ TEST(ShapeTool, FillStaysInItsRegion) {
     grains->getShapeTool().setTool(DrawTool::Fill);
     setMode(*grains, kModes[2]);
     drag(*grains, {35, 25}, {35, 25}, Qt::LeftButton);
-    const std::vector<uint32_t> list = grainsOf(*grains);
+    const std::vector<uint32_t> list = grainEntries(grains->world());
     ASSERT_EQ(list.size(), size_t(19 * 15 - 1));
     for (size_t i = 0; i < list.size(); ++i) {
         const int p = int(list[i] & 0xFFFFFF);
         EXPECT_TRUE(bottomRight(p % w, p / w)) << p;
         EXPECT_EQ(list[i] >> 24, i % 4 == 0 ? 13u : 12u) << "grain " << i;
     }
-    expectGrainListMatchesCells(*grains);
+    EXPECT_EQ(grainListMismatch(grains->world()), "");
 
     // The eraser fill takes them all back.
     drag(*grains, {25, 20}, {25, 20}, Qt::RightButton);
@@ -331,19 +295,19 @@ TEST(ShapeTool, EachShapeIsOneUndoStep) {
         canvas->getShapeTool().setTool(c.tool);
         setMode(*canvas, c.mode);
         drag(*canvas, {3, 3}, {3, 3}, Qt::LeftButton); // one edit before
-        const WorldState before = stateOf(*canvas);
+        const CellsAndGrains before = cellsAndGrains(canvas->world());
         const size_t levels = canvas->getHistory().undoLevels();
         press(*canvas, {6, 7}, Qt::LeftButton);
         moveTo(*canvas, {9, 8}, Qt::LeftButton);
         moveTo(*canvas, {12, 10}, Qt::LeftButton);
         release(*canvas, {12, 10}, Qt::LeftButton);
-        const WorldState after = stateOf(*canvas);
+        const CellsAndGrains after = cellsAndGrains(canvas->world());
         ASSERT_NE(after, before);
         EXPECT_EQ(canvas->getHistory().undoLevels(), levels + 1);
         ASSERT_TRUE(canvas->undo());
-        EXPECT_EQ(stateOf(*canvas), before);
+        EXPECT_EQ(cellsAndGrains(canvas->world()), before);
         ASSERT_TRUE(canvas->redo());
-        EXPECT_EQ(stateOf(*canvas), after);
+        EXPECT_EQ(cellsAndGrains(canvas->world()), after);
     }
 }
 
@@ -356,7 +320,7 @@ TEST(ShapeTool, PreviewIsNeverInTheWorldAndCancelChangesNothing) {
         fillWorld(*canvas, 1); // grey walls: both preview colours stand out
         canvas->setDrawColorIndex(2);
         canvas->getShapeTool().setTool(tool);
-        const WorldState before = stateOf(*canvas);
+        const CellsAndGrains before = cellsAndGrains(canvas->world());
         const QImage picture = canvas->picture();
         const auto shown = [&] {
             QEvent leave(QEvent::Leave); // no brush outline
@@ -367,20 +331,20 @@ TEST(ShapeTool, PreviewIsNeverInTheWorldAndCancelChangesNothing) {
         press(*canvas, {10, 10}, Qt::LeftButton);
         moveTo(*canvas, {30, 20}, Qt::LeftButton);
         EXPECT_TRUE(canvas->getShapeTool().isDragging());
-        EXPECT_EQ(stateOf(*canvas), before);
+        EXPECT_EQ(cellsAndGrains(canvas->world()), before);
         EXPECT_EQ(canvas->picture(), picture);
         canvas->copy();
         EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                   picture);
         const QImage preview = shown();
         EXPECT_NE(preview, picture) << "the preview shows on the screen";
-        const QPoint corner = pixelOf({30, 20}) - QPoint(kZoom - 1, 0);
+        const QPoint corner = pixelOf({30, 20}, kZoom) - QPoint(kZoom - 1, 0);
         EXPECT_NE(preview.pixel(corner), picture.pixel(corner)) << "the far corner is outlined";
 
         EXPECT_TRUE(canvas->getShapeTool().cancel());
         moveTo(*canvas, {40, 30}, Qt::LeftButton);
         release(*canvas, {40, 30}, Qt::LeftButton);
-        EXPECT_EQ(stateOf(*canvas), before);
+        EXPECT_EQ(cellsAndGrains(canvas->world()), before);
         EXPECT_FALSE(canvas->canUndo());
         EXPECT_EQ(shown(), picture);
     }
@@ -391,7 +355,7 @@ TEST(ShapeTool, NothingWithDrawingSwitchedOff) {
         auto canvas = boxWorld();
         canvas->getShapeTool().setTool(tool);
         canvas->setDrawing(false);
-        const WorldState before = stateOf(*canvas);
+        const CellsAndGrains before = cellsAndGrains(canvas->world());
         int presses = 0;
         canvas->OnMouseDown = [&](TGrytCanvas*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
             ++presses;
@@ -399,7 +363,7 @@ TEST(ShapeTool, NothingWithDrawingSwitchedOff) {
         drag(*canvas, {6, 6}, {12, 10}, Qt::LeftButton);
         EXPECT_EQ(presses, 1) << "listeners still hear the pointer";
         EXPECT_FALSE(canvas->getShapeTool().isDragging());
-        EXPECT_EQ(stateOf(*canvas), before);
+        EXPECT_EQ(cellsAndGrains(canvas->world()), before);
         EXPECT_FALSE(canvas->canUndo());
     }
 }

@@ -1,4 +1,5 @@
 // Clipboard bytes of a region: written and read back, and every damaged form refused.
+#include "core/LittleEndian.h"
 #include "core/RegionFormat.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
+// Overwrites the width and the height in the header.
+void setSides(Bytes& b, uint32_t width, uint32_t height) {
+    uint8_t* p = b.data() + 8;
+    gryt::putU32(p, width);
+    gryt::putU32(p, height);
 }
 
 Region patterned(int w, int h) {
@@ -95,14 +98,12 @@ TEST(RegionFormat, SizesBeyondAWorldsLimitsAreRefusedBeforeAnythingIsAllocated) 
         // As many cells as the header claims would not even fit: only the header is present,
         // plus the cells of a small region.
         Bytes bad = encodeRegion(patterned(4, 4));
-        put32(bad, 8, c.width);
-        put32(bad, 12, c.height);
+        setSides(bad, c.width, c.height);
         expectRefused(bad, c.name);
     }
     // Sizes within the limits that the bytes present do not cover.
     Bytes big = encodeRegion(patterned(4, 4));
-    put32(big, 8, 4096);
-    put32(big, 12, 4096);
+    setSides(big, 4096, 4096);
     expectRefused(big, "4096 x 4096 with 16 cells present");
 }
 

@@ -14,12 +14,6 @@
 
 namespace {
 
-std::vector<uint32_t> sortedGrains(const GrytAdmin& core) {
-    std::vector<uint32_t> list = grainEntries(core);
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
 // The default scene after some steps: walls, the store, grains on their way down.
 void busyWorld(HeadlessWorld& w) {
     gryt::setRandomState(257, 1023);
@@ -43,12 +37,12 @@ TEST(Region, CopyThenPlaceAtTheSamePlaceChangesNothing) {
     busyWorld(w);
     for (const CellArea& r : kRects) {
         const std::vector<uint8_t> cells(w.core.getCells(), w.core.getCells() + 64 * 48);
-        const std::vector<uint32_t> grains = sortedGrains(w.core);
+        const std::vector<uint32_t> grains = sortedGrainEntries(w.core);
         const Region region = copyRegion(w.core, r);
         ASSERT_TRUE(region.wellFormed()) << r.x << "," << r.y;
         placeRegion(w.core, region, std::max(r.x, 0), std::max(r.y, 0));
         EXPECT_TRUE(std::equal(cells.begin(), cells.end(), w.core.getCells())) << r.x << "," << r.y;
-        EXPECT_EQ(sortedGrains(w.core), grains) << r.x << "," << r.y;
+        EXPECT_EQ(sortedGrainEntries(w.core), grains) << r.x << "," << r.y;
         EXPECT_EQ(grainListMismatch(w.core), "") << r.x << "," << r.y;
     }
 }

@@ -1,30 +1,13 @@
 #include "core/HeadlessWorld.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/examples/ExampleList.h"
 #include "tests/support/TempDir.h"
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sstream>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
-
-std::vector<std::string> exampleNames() {
-    std::vector<std::string> names;
-    std::stringstream list(GRYT_EXAMPLE_NAMES);
-    for (std::string name; std::getline(list, name, ',');)
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string example(const std::string& name) {
-    return std::string(GRYT_EXAMPLE_DIR) + "/" + name;
-}
 
 TEST(Examples, TheFolderHoldsEveryExampleAndNothingElse) {
     std::vector<std::string> found;
@@ -41,7 +24,7 @@ TEST(Examples, EachLoadsAndExplainsItself) {
     for (const std::string& name : exampleNames()) {
         SCOPED_TRACE(name);
         HeadlessWorld world;
-        ASSERT_TRUE(world.load(example(name))) << world.core.errorString();
+        ASSERT_TRUE(world.load(examplePath(name))) << world.core.errorString();
         const GrytAdmin& core = world.core;
         EXPECT_FALSE(core.getTitleText().empty());
         const std::string& text = core.getExtraText();
@@ -66,10 +49,10 @@ TEST(Examples, EachRunsAThousandStepsInGrytCli) {
     for (const std::string& name : exampleNames()) {
         SCOPED_TRACE(name);
         const std::string out = dir.file(name);
-        const CliResult r = runCli({"run", example(name), "1000", out});
+        const CliResult r = runCli({"run", examplePath(name), "1000", out});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         HeadlessWorld before, after;
-        ASSERT_TRUE(before.load(example(name)));
+        ASSERT_TRUE(before.load(examplePath(name)));
         ASSERT_TRUE(after.load(out));
         EXPECT_EQ(after.core.getGrainCount(), before.core.getGrainCount());
         const size_t cells = size_t(before.core.getWidth()) * before.core.getHeight();
@@ -81,16 +64,11 @@ TEST(Examples, EachRunsAThousandStepsInGrytCli) {
 
 TEST(Examples, EveryBuildWritesTheSameBytes) {
     TempDir dir;
-    std::string program = GRYT_MAKE_EXAMPLES_PATH, folder = dir.path();
-    char* argv[] = {program.data(), folder.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const CliResult made = runProgram(GRYT_MAKE_EXAMPLES_PATH, {dir.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
     for (const std::string& name : exampleNames()) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readFileBytes(dir.file(name)), readFileBytes(example(name)));
+        EXPECT_EQ(readFileBytes(dir.file(name)), readFileBytes(examplePath(name)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "media/GifAnimation.h"
+#include "tests/media/ColorTables.h"
 #include "tests/support/DecodedGif.h"
 #include "tests/support/TempDir.h"
 #include <filesystem>
@@ -8,14 +9,6 @@
 namespace {
 
 constexpr int kWidth = 13, kHeight = 9, kStride = 16;
-
-// 256 different colours, a different set for each seed.
-ColorTable colorTable(int seed) {
-    ColorTable colors;
-    for (int i = 0; i < 256; ++i)
-        colors[i] = {uint8_t(i), uint8_t(seed), uint8_t(255 - i)};
-    return colors;
-}
 
 // A picture with rows wider than its width: the bytes past the width are junk that must
 // never show.
@@ -31,10 +24,8 @@ struct Picture {
     std::vector<uint32_t> shown(const ColorTable& colors, int scale) const {
         std::vector<uint32_t> screen;
         for (int y = 0; y < kHeight * scale; ++y)
-            for (int x = 0; x < kWidth * scale; ++x) {
-                const ShownColor c = colors[bytes[size_t(y / scale) * kStride + x / scale]];
-                screen.push_back(uint32_t{c.red} << 16 | uint32_t{c.green} << 8 | c.blue);
-            }
+            for (int x = 0; x < kWidth * scale; ++x)
+                screen.push_back(rgbOf(colors[bytes[size_t(y / scale) * kStride + x / scale]]));
         return screen;
     }
     std::vector<uint8_t> bytes;

@@ -1,4 +1,5 @@
 #include "media/GifRecorder.h"
+#include "tests/media/ColorTables.h"
 #include "tests/support/DecodedGif.h"
 #include "tests/support/TempDir.h"
 #include <filesystem>
@@ -7,13 +8,6 @@
 namespace {
 
 constexpr int kWidth = 8, kHeight = 6;
-
-ColorTable colorTable(int seed) {
-    ColorTable colors;
-    for (int i = 0; i < 256; ++i)
-        colors[i] = {uint8_t(i), uint8_t(seed), uint8_t(255 - i)};
-    return colors;
-}
 
 // Picture k: every pixel a value of its own, different for each k.
 std::vector<uint8_t> picture(int k) {
@@ -30,8 +24,7 @@ IndexedPicture view(const std::vector<uint8_t>& pixels, int width = kWidth) {
 std::vector<uint32_t> shown(const std::vector<uint8_t>& pixels, const ColorTable& colors) {
     std::vector<uint32_t> screen;
     for (const uint8_t p : pixels)
-        screen.push_back(uint32_t{colors[p].red} << 16 | uint32_t{colors[p].green} << 8 |
-                         colors[p].blue);
+        screen.push_back(rgbOf(colors[p]));
     return screen;
 }
 

@@ -2,6 +2,7 @@
 #include "core/CellEdit.h"
 #include "core/Grytadmin.h"
 #include "tests/support/TestWorld.h"
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -69,6 +70,30 @@ inline std::vector<uint32_t> grainEntries(const GrytAdmin& core) {
     for (int i = 0; i < core.getGrainCount(); ++i)
         list.push_back(core.getGrain(i));
     return list;
+}
+
+/// The grain list as a set: placing a region rebuilds the list in an order of its own.
+inline std::vector<uint32_t> sortedGrainEntries(const GrytAdmin& core) {
+    std::vector<uint32_t> list = grainEntries(core);
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+/// The cells and the grain list together: what an edit may change.
+struct CellsAndGrains {
+    std::vector<uint8_t> cells;
+    std::vector<uint32_t> grains;
+    bool operator==(const CellsAndGrains&) const = default;
+};
+
+/// The grains in the list's order.
+inline CellsAndGrains cellsAndGrains(const GrytAdmin& core) {
+    return {cellBytes(core), grainEntries(core)};
+}
+
+/// The grains sorted, for edits that rebuild the list.
+inline CellsAndGrains cellsAndSortedGrains(const GrytAdmin& core) {
+    return {cellBytes(core), sortedGrainEntries(core)};
 }
 
 /// "" when the grain list and the cells agree: every cell with a grain value holds exactly

@@ -4,10 +4,14 @@
 #include "tests/support/QtTestSupport.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include <QByteArray>
+#include <QEvent>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
 
 class TGrytCanvas;
 
@@ -36,6 +40,9 @@ class ProgramTest : public ::testing::Test, protected MessageCatcher {
 
     QString programDir() const { return QString::fromStdString(dir.path()) + "/gryt"; }
     QString file(const QString& name) const { return programDir() + "/" + name; }
+    /// XDG_STATE_HOME, and the per-user recovery folder in it.
+    QString stateFolder() const { return QString::fromStdString(dir.path()) + "/state"; }
+    QString recoveryFolder() const { return stateFolder() + "/gryt/recovery"; }
     TGrytCanvas* canvas() const;
     QSize worldSize() const;
     /// The area below the menu bar as laid out on screen, once the layout has settled.
@@ -44,8 +51,29 @@ class ProgramTest : public ::testing::Test, protected MessageCatcher {
     QString titleWithRate(const QString& fileName = QString()) const;
 
     /// Writes a world of about w x h cells with the starting scene to path, through the
-    /// program's own canvas, and leaves the running world as it was before.
-    void writeWorld(const QString& path, int width, int height);
+    /// program's own canvas, and leaves the running world as it was before. A world that the
+    /// program itself wrote also holds its extra text (the grain kind choice, for one).
+    void writeWorld(const QString& path, int width, int height,
+                    const QString& extraInfo = QString());
+    /// The running world as a world file holds it: cells, grains, hole cycle and all the rest.
+    QByteArray worldBytes();
+
+    /// Types key k, with mods, into the main window.
+    static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    /// Sends the canvas a mouse event at a point in its own pixels (see sendMouse).
+    static void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers mods = Qt::NoModifier);
+    /// A stroke on the canvas: pressed at from, one move to to, released there.
+    static void stroke(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+
+    /// What a close asked for by a signal did.
+    struct SignalClose {
+        bool closed = false; // the main window closed before the time was up
+        std::string err;     // what went to standard error meanwhile
+    };
+    /// Closes the main window as a quit signal (SIGTERM) does, and waits for the close. Message
+    /// boxes show again afterwards.
+    SignalClose closeBySignal();
 
     TempDir dir;
     ScopedEnv configHome{"XDG_CONFIG_HOME", dir.path()};

@@ -1,8 +1,10 @@
 #include "tests/support/QtTestSupport.h"
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,6 +16,12 @@ bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
 void showWindow(QWidget* window) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons held, Qt::KeyboardModifiers mods) {
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, mods);
+    QApplication::sendEvent(w, &e);
 }
 
 bool withModal(const std::function<void(QWidget*)>& handle, const std::function<void()>& trigger) {
@@ -51,4 +59,15 @@ std::function<void(QWidget*)> chooseFile(const QString& path) {
 
 void cancelDialog(QWidget* dialog) {
     qobject_cast<QDialog*>(dialog)->reject();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
 }

@@ -10,12 +10,9 @@
 
 namespace {
 
-class ColorWindowTest : public ProgramTest {
+class ColorWindowTest : public ToolWindowTest {
   protected:
-    void SetUp() override {
-        start();
-        showWindow(frmColor);
-    }
+    QWidget* shownWindow() const override { return frmColor; }
     static QPoint centreOf(int entry) {
         return QPoint(24 * (entry % 16) + 12, 24 * (entry / 16) + 12);
     }

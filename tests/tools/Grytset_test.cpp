@@ -17,12 +17,9 @@
 
 namespace {
 
-class GrytSettingTest : public ProgramTest {
+class GrytSettingTest : public ToolWindowTest {
   protected:
-    void SetUp() override {
-        start();
-        showWindow(frmGrytSetting);
-    }
+    QWidget* shownWindow() const override { return frmGrytSetting; }
     static void clickTab(int t) {
         QTabBar* tabs = frmGrytSetting->TabControl1;
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(t).center());

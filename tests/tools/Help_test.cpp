@@ -12,10 +12,7 @@
 
 namespace {
 
-class HelpTest : public ProgramTest {
-  protected:
-    void SetUp() override { start(); }
-};
+using HelpTest = ToolWindowTest;
 
 TEST_F(HelpTest, F1OpensEachWindowsPage) {
     const struct {

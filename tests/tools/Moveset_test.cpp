@@ -14,11 +14,11 @@
 
 namespace {
 
-class MoveSettingTest : public ProgramTest {
+class MoveSettingTest : public ToolWindowTest {
   protected:
+    QWidget* shownWindow() const override { return frmGrytSetting; }
     void SetUp() override {
-        start();
-        showWindow(frmGrytSetting);
+        ASSERT_NO_FATAL_FAILURE(ToolWindowTest::SetUp());
         openEditor(frmGrytSetting->btnUser1);
     }
     static void openEditor(QPushButton* customize) {

@@ -14,12 +14,9 @@
 
 namespace {
 
-class SettingTest : public ProgramTest {
+class SettingTest : public ToolWindowTest {
   protected:
-    void SetUp() override {
-        start();
-        showWindow(frmSetting);
-    }
+    QWidget* shownWindow() const override { return frmSetting; }
 };
 
 TEST_F(SettingTest, RefreshShowsEverySourceAndChangesNothingOutside) {

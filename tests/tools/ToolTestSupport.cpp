@@ -10,6 +10,13 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+void ToolWindowTest::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(start());
+    if (QWidget* window = shownWindow()) {
+        ASSERT_NO_FATAL_FAILURE(showWindow(window));
+    }
+}
+
 DialogAnswer::DialogAnswer(QColorDialog* dialog, std::optional<QColor> choice) {
     // Polls, because the dialog only becomes visible inside its own event loop.
     timer.setInterval(5);

@@ -13,6 +13,15 @@ class QLineEdit;
 class QScrollBar;
 class QWidget;
 
+/// The program started and, where shownWindow() names one, a tool window shown: the fixture of
+/// the tool windows' tests. A failure on the way ends the test before its body.
+class ToolWindowTest : public ProgramTest {
+  protected:
+    void SetUp() override;
+    /// The window to show once the program runs; none by default.
+    virtual QWidget* shownWindow() const { return nullptr; }
+};
+
 /// Answers the next run of a colour dialog: picks `choice` and confirms, or cancels when there
 /// is none. Records whether the dialog was opened at all.
 class DialogAnswer {

@@ -12,12 +12,9 @@
 
 namespace {
 
-class DrawingToolTest : public ProgramTest {
+class DrawingToolTest : public ToolWindowTest {
   protected:
-    void SetUp() override {
-        start();
-        showWindow(frmTool);
-    }
+    QWidget* shownWindow() const override { return frmTool; }
     static void pressCell(int cell) {
         QTest::mouseClick(frmTool->Image1, Qt::LeftButton, {},
                           QPoint(32 * (cell % 4) + 16, 32 * (cell / 4) + 16));
