@@ -1,7 +1,5 @@
 #include "app/DrawMenu.h"
 #include "canvas/Grytcanvas.h"
-#include "canvas/RegionTool.h"
-#include "canvas/ShapeTool.h"
 #include "platform/IniFile.h"
 #include <QAction>
 #include <QActionGroup>
@@ -88,14 +86,14 @@ void DrawMenu::chooseTool(DrawTool tool) {
 }
 
 void DrawMenu::writeSettings(IniFile& ini) const {
-    const DrawTool tool = canvas->getShapeTool().getTool();
+    const DrawTool tool = canvas->getDrawTool();
     if (!keyInFile && tool == DrawTool::Freehand) return;
     for (const auto& t : kToolNames)
         if (t.tool == tool) ini.writeString(kSection, kKey, QString::fromLatin1(t.name));
 }
 
 void DrawMenu::showTool() {
-    const int tool = static_cast<int>(canvas->getShapeTool().getTool());
+    const int tool = static_cast<int>(canvas->getDrawTool());
     for (QAction* item : toolGroup->actions())
         item->setChecked(item->data().toInt() == tool);
 }
@@ -113,7 +111,7 @@ void DrawMenu::SmallerPen1Click() {
 }
 
 void DrawMenu::stepSize(bool larger) {
-    const bool eraser = canvas->getShapeTool().eraserHeld();
+    const bool eraser = canvas->eraserHeld();
     const int size = eraser ? canvas->getEraserWidth() : canvas->getPenWidth();
     // As the drawing tool's arrows: one up, one down but never below 0.
     int stepped = size;
@@ -128,5 +126,5 @@ void DrawMenu::stepSize(bool larger) {
 }
 
 void DrawMenu::CancelShapeClick() {
-    if (!canvas->getShapeTool().cancel()) canvas->getRegionTool().cancel();
+    canvas->cancelTool();
 }

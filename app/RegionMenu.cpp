@@ -4,7 +4,6 @@
 #include "app/RegionClipboard.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/RegionTool.h"
-#include "canvas/ShapeTool.h"
 #include "core/HeadlessWorld.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBox.h"

@@ -109,16 +109,18 @@ void WorldMenu::Redo1Click() {
 }
 
 void WorldMenu::ClearWorld1Click() {
-    canvas->beginEdit();
-    canvas->clear();
-    canvas->endEdit();
-    canvas->update();
+    canvas->editCells([](GrytAdmin& world, int&) {
+        CellEdit done;
+        done.grainsRemoved = world.getGrainCount();
+        done.cells = int64_t{world.getWidth()} * world.getHeight();
+        world.resetGrains();
+        world.clearCells();
+        return done;
+    });
 }
 
 void WorldMenu::RemoveGrains1Click() {
-    canvas->beginEdit();
     canvas->removeGrains();
-    canvas->endEdit();
 }
 
 // Made at its first use, like the window's file dialogs: dialogs are slow to make.

@@ -1,15 +1,15 @@
 #include "canvas/BrushOutline.h"
 #include "canvas/DashedFrame.h"
-#include "canvas/Grytcanvas.h"
-#include "canvas/RegionTool.h"
+#include "canvas/ToolHost.h"
+#include <QRegion>
+#include <utility>
 
-BrushOutline::BrushOutline(TGrytCanvas& canvas) : canvas(canvas) {}
+BrushOutline::BrushOutline(ToolHost& host, std::function<bool()> hidden)
+    : host(host), hidden(std::move(hidden)) {}
 
-void BrushOutline::track(int x, int y) {
-    canvas.transXY(x, y);
+void BrushOutline::track(QPoint cell) {
     hovering = true;
-    hoverX = x;
-    hoverY = y;
+    hover = cell;
     refresh();
 }
 
@@ -19,24 +19,24 @@ void BrushOutline::leave() {
 }
 
 void BrushOutline::refresh() {
-    const QRect now = hovering ? brushCells(hoverX, hoverY) : QRect();
+    const QRect now = hovering ? brushCells(hover) : QRect();
     if (now == shown) return;
     // Only the outline's own pixels change: the picture inside stays.
-    const ZoomMap map = canvas.zoomMap();
+    const ZoomMap map = host.zoomMap();
     for (const QRect& cells : {shown, now}) {
         if (cells.isEmpty()) continue;
-        canvas.update(dashedFrameRing(map.pixelsOf(cells)));
+        host.updatePixels(dashedFrameRing(map.pixelsOf(cells)));
     }
     shown = now;
 }
 
-QRect BrushOutline::brushCells(int x, int y) const {
-    if (!canvas.getDrawing() || !canvas.insideWorld(x, y)) return {};
-    if (canvas.getRegionTool().hidesBrush())
-        return {}; // Select and a region in hand paint no brush
-    return canvas.brushCells(x, y, canvas.brush());
+QRect BrushOutline::brushCells(QPoint cell) const {
+    const QRect world(QPoint(0, 0), host.zoomMap().cells);
+    if (!host.getDrawing() || !world.contains(cell)) return {};
+    if (hidden()) return {}; // Select and a region in hand paint no brush
+    return host.brushCells(cell, host.brush());
 }
 
 void BrushOutline::draw(QPainter& painter) const {
-    if (!shown.isEmpty()) drawDashedFrame(painter, canvas.zoomMap().pixelsOf(shown));
+    if (!shown.isEmpty()) drawDashedFrame(painter, host.zoomMap().pixelsOf(shown));
 }

@@ -1,23 +1,26 @@
 #pragma once
+#include <QPoint>
 #include <QRect>
+#include <functional>
 
 class QPainter;
-class TGrytCanvas;
+class ToolHost;
 
 /// The brush outline: a square drawn over the picture around the cells that a press at the
 /// pointer would paint with the current tool, so that the brush shows before it paints.
 ///
-/// The canvas makes it, passes on where the pointer is (track, leave), calls refresh whenever
-/// the square may have changed otherwise (tool, colour, width, drawing switched, a new world)
-/// and has it drawn at the end of each paint. The outline asks only for repaints of its own
-/// pixels, and never touches the cells: neither the world nor a copy of the picture shows it.
+/// The canvas makes it, passes on which cell the pointer is over (track, leave), calls refresh
+/// whenever the square may have changed otherwise (tool, colour, width, drawing switched, a new
+/// world) and has it drawn at the end of each paint. The outline asks only for repaints of its
+/// own pixels, and never touches the cells: neither the world nor a copy of the picture shows
+/// it. hidden tells whether a tool paints no brush now (Select, a region in hand).
 class BrushOutline {
   public:
-    /// Reads the tool and the world from canvas, which outlives it.
-    explicit BrushOutline(TGrytCanvas& canvas);
+    /// Reads the brush and the world from host, which outlives it.
+    BrushOutline(ToolHost& host, std::function<bool()> hidden);
 
-    /// The pointer is over control pixel (x, y): the outline follows it.
-    void track(int x, int y);
+    /// The pointer is over cell: the outline follows it.
+    void track(QPoint cell);
     /// The pointer left the control: no outline.
     void leave();
     /// Recomputes the square and repaints where it was and where it is now.
@@ -29,12 +32,12 @@ class BrushOutline {
     QRect cells() const { return shown; }
 
   private:
-    /// The cells a press at cell (x, y) would paint with the current tool.
-    QRect brushCells(int x, int y) const;
+    /// The cells a press at cell would paint with the current tool.
+    QRect brushCells(QPoint cell) const;
 
-    TGrytCanvas& canvas;
+    ToolHost& host;
+    std::function<bool()> hidden;
     bool hovering = false; // the pointer is over the control
-    int hoverX = 0;        // the cell under the pointer
-    int hoverY = 0;
-    QRect shown; // cells outlined now; empty: none
+    QPoint hover;          // the cell under the pointer
+    QRect shown;           // cells outlined now; empty: none
 };

@@ -4,9 +4,11 @@
 #include "canvas/RegionTool.h"
 #include "canvas/ShapeTool.h"
 #include "core/CellPen.h"
+#include "core/Shapes.h"
 #include "platform/Clock.h"
 #include "platform/LocalPath.h"
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -19,6 +21,10 @@
 #include <cmath>
 
 namespace {
+
+bool isDrawingButton(Qt::MouseButton b) {
+    return b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton;
+}
 
 QString decodeText(const std::string& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -45,6 +51,9 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     shapeTool = std::make_unique<ShapeTool>(*this);
     regionTool = std::make_unique<RegionTool>(*this);
+    // The region in hand takes presses before any shape tool; a shape drag, once started,
+    // holds the pointer.
+    tools = {regionTool.get(), shapeTool.get()};
     connect(regionTool.get(), &RegionTool::changed, this, [this] { outline.refresh(); });
 
     worldCore->setNewWorldDefaults();
@@ -355,8 +364,9 @@ void TGrytCanvas::Paint(const QRect& exposed) {
     for (const QRect& r : rest)
         painter.fillRect(r, palette().window());
     outline.draw(painter);
-    shapeTool->paint(painter);
-    regionTool->paint(painter, exposed);
+    // The last in the list lies lowest: the region in hand over a shape preview.
+    for (auto t = tools.rbegin(); t != tools.rend(); ++t)
+        (*t)->paint(painter, exposed);
 
     ++paintCount;
     pacer.endPaint();
@@ -375,21 +385,25 @@ template <typename Handle> void TGrytCanvas::pointerEvent(QMouseEvent* event, Ha
     const QPointF p = event->position();
     const int x = static_cast<int>(std::floor(p.x()));
     const int y = static_cast<int>(std::floor(p.y()));
-    handle(x, y);
-    outline.track(x, y);
+    const QPoint cell = zoomMap().cellAt(x, y);
+    handle(x, y, cell);
+    outline.track(cell);
 }
 
 void TGrytCanvas::mousePressEvent(QMouseEvent* event) {
-    pointerEvent(event,
-                 [&](int x, int y) { mouseDown(event->button(), event->modifiers(), x, y); });
+    pointerEvent(event, [&](int x, int y, QPoint cell) {
+        press(event->button(), event->modifiers(), x, y, cell);
+    });
 }
 
 void TGrytCanvas::mouseMoveEvent(QMouseEvent* event) {
-    pointerEvent(event, [&](int x, int y) { mouseMove(event->modifiers(), x, y); });
+    pointerEvent(event, [&](int x, int y, QPoint cell) { move(event->modifiers(), x, y, cell); });
 }
 
 void TGrytCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    pointerEvent(event, [&](int x, int y) { mouseUp(event->button(), event->modifiers(), x, y); });
+    pointerEvent(event, [&](int x, int y, QPoint cell) {
+        release(event->button(), event->modifiers(), x, y, cell);
+    });
 }
 
 void TGrytCanvas::wheelEvent(QWheelEvent* event) {
@@ -417,104 +431,121 @@ void TGrytCanvas::transXY(int& x, int& y) const {
 }
 
 void TGrytCanvas::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
-    if (!penDown && !shapeTool->isDragging() && regionTool->mouseDown(button, x, y)) return;
-    if (shapeTool->mouseDown(button, shift, x, y)) return;
-    if (penDown || !getDrawing()) return;
-    // Only the three buttons carry a tool.
-    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
-    transXY(x, y);
-    dragButton = button;
-    lastX = x;
-    lastY = y;
-    penDown = true; // Qt keeps sending moves and the release while a button is held
-    beginEdit();    // the whole stroke, press to release, is one edit
-    strokeTo(x, y);
+    press(button, shift, x, y, zoomMap().cellAt(x, y));
 }
 
 void TGrytCanvas::mouseMove(Qt::KeyboardModifiers shift, int x, int y) {
+    move(shift, x, y, zoomMap().cellAt(x, y));
+}
+
+void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    release(button, shift, x, y, zoomMap().cellAt(x, y));
+}
+
+void TGrytCanvas::press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+                        QPoint cell) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    const ToolEvent event{cell, button, heldButtons, shift};
+    if (isDrawingButton(button)) heldButtons |= button;
+    if (penDown) return; // the freehand drag has the pointer
+    const auto holder = std::find_if(tools.begin(), tools.end(),
+                                     [](const CanvasTool* t) { return t->holdsPointer(); });
+    if (holder != tools.end()) {
+        (*holder)->press(event); // a drag of its own: other presses are its
+        return;
+    }
+    for (CanvasTool* tool : tools)
+        if (tool->press(event)) return;
+    if (!getDrawing() || !isDrawingButton(button)) return; // only the three buttons carry a pen
+    dragButton = button;
+    lastCell = cell;
+    penDown = true; // Qt keeps sending moves and the release while a button is held
+    strokeWrote = CellEdit();
+    beginEdit(); // the whole stroke, press to release, is one edit
+    strokeTo(cell);
+}
+
+void TGrytCanvas::move(Qt::KeyboardModifiers shift, int x, int y, QPoint cell) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
-    if (regionTool->mouseMove(x, y)) return;
-    if (shapeTool->mouseMove(shift, x, y)) return;
+    const ToolEvent event{cell, Qt::NoButton, heldButtons, shift};
+    for (CanvasTool* tool : tools)
+        if (tool->move(event)) return;
     if (!penDown) return;
-    transXY(x, y);
-    strokeTo(x, y);
+    strokeTo(cell);
     // While steps run they apply colours themselves; a still world needs the drag to do it.
     if (static_cast<uint32_t>(platform::timeGetTime() - lastStepTime) > 100 && colorsDirty)
         initColor();
     updateShown(); // a drag shows at once, however slowly the world steps
 }
 
-TGrytCanvas::Brush TGrytCanvas::brush() const {
+void TGrytCanvas::release(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+                          QPoint cell) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    const ToolEvent event{cell, button, heldButtons, shift};
+    heldButtons &= ~Qt::MouseButtons(button);
+    for (CanvasTool* tool : tools)
+        if (tool->release(event)) return;
+    endStroke(); // any button ends the drag
+}
+
+void TGrytCanvas::endStroke() {
+    if (!penDown) return;
+    penDown = false;
+    if (strokeWrote.wrote())
+        endEdit();
+    else
+        dropEdit();
+}
+
+ToolBrush TGrytCanvas::brush() const {
     return brushOf(penDown ? dragButton : Qt::LeftButton);
 }
 
-TGrytCanvas::Brush TGrytCanvas::brushOf(Qt::MouseButton button) const {
-    if (button != Qt::LeftButton) return {0, getEraserWidth()};
-    return {DrawColorIndex, getPenWidth()};
+ToolBrush TGrytCanvas::brushOf(Qt::MouseButton button) const {
+    if (button != Qt::LeftButton) return {{DrawColorMask, 0}, getEraserWidth()};
+    return {{DrawColorMask, DrawColorIndex}, getPenWidth()};
 }
 
-QRect TGrytCanvas::brushCells(int x, int y, Brush b) const {
-    const CellRect square = DrawColorMask == DrawGryt
-                                // the square the grain pen fills or clears around (x, y)
-                                ? grytSquare(x - b.size / 2, y - b.size / 2, b.colour, b.size)
-                                // stamps are at least one cell wide
-                                : worldCore->stampSquare(x, y, std::max(b.size, 1));
+QRect TGrytCanvas::brushCells(QPoint cell, const ToolBrush& b) const {
+    if (!worldCore->getCells()) return {};
+    const CellRect square =
+        DrawColorMask == DrawGryt
+            // the square the grain pen fills or clears around the cell
+            ? worldCore->grainSquare(cell.x() - b.size / 2, cell.y() - b.size / 2, b.pen.erases(),
+                                     b.size)
+            // stamps are at least one cell wide
+            : worldCore->stampSquare(cell.x(), cell.y(), std::max(b.size, 1));
     if (square.isEmpty()) return {};
     return QRect(QPoint(square.left, square.top), QPoint(square.right, square.bottom));
 }
 
-void TGrytCanvas::stroke(QPoint from, QPoint to, Brush b) {
-    if (DrawColorMask == DrawGryt)
-        drawGryt(to.x() - b.size / 2, to.y() - b.size / 2, b.colour, b.size);
-    else
-        drawLine(from.x(), from.y(), to.x(), to.y(), b.colour, b.size, DrawColorMask);
+CellEdit TGrytCanvas::stroke(QPoint from, QPoint to, const ToolBrush& b) {
+    const CellEdit done = strokeSegment(*worldCore, from.x(), from.y(), to.x(), to.y(), b.pen,
+                                        b.size, placementCounter);
+    if (done.grainsAdded > 0) grainsShuffled = false;
+    return done;
 }
 
-void TGrytCanvas::strokeTo(int x, int y) {
-    stroke(QPoint(lastX, lastY), QPoint(x, y), brush()); // the drag's brush
-    lastX = x;
-    lastY = y;
+void TGrytCanvas::strokeTo(QPoint cell) {
+    strokeWrote += stroke(lastCell, cell, brush()); // the drag's brush
+    lastCell = cell;
 }
 
-void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
-    if (regionTool->mouseUp(button, x, y)) return;
-    if (shapeTool->mouseUp(button, shift, x, y)) return;
-    if (penDown) endEdit();
-    penDown = false; // any button ends the drag
+QPoint TGrytCanvas::pointerCell() const {
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    const QPoint pixel =
+        rect().contains(pointer) ? pointer : visibleRegion().boundingRect().topLeft();
+    return zoomMap().cellAt(pixel.x(), pixel.y());
 }
 
 CellRect TGrytCanvas::grytSquare(int x, int y, int colour, int size) const {
-    // Clearing takes the size x size square. Filling is inclusive on both sides, size + 1
-    // cells a side, and a square sticking out above the world starts at row 1, while one
-    // whose top is row 0 keeps row 0.
-    const int64_t span = colour == 0 ? int64_t{size} - 1 : size;
-    const int top = y >= 0 ? y : colour == 0 ? 0 : 1;
-    // Far ends below -1 all mean nothing: kept there, no sum can wrap an int.
-    const auto end = [span](int from, int cells) {
-        return static_cast<int>(std::clamp<int64_t>(from + span, -1, int64_t{cells} - 1));
-    };
-    return {std::max(x, 0), top, end(x, getInnerWidth()), end(y, getInnerHeight())};
+    return worldCore->grainSquare(x, y, colour == 0, size);
 }
 
 void TGrytCanvas::drawGryt(int x, int y, int colour, int size) {
-    const CellRect square = grytSquare(x, y, colour, size);
-    if (colour == 0) {
-        // Every grain lies in the world, so the clipped square holds the same grains.
-        if (!square.isEmpty())
-            deleteGryt(square.left, square.top, square.right - square.left + 1,
-                       square.bottom - square.top + 1);
-        return;
-    }
-    if (!worldCore->getCells()) return;
-    GrainPen grains(colour, placementCounter);
-    for (int column = square.left; column <= square.right; ++column) {
-        for (int row = square.top; row <= square.bottom; ++row) {
-            if (getPixel(column, row, DrawForeground) != 0) continue; // only empty cells
-            addGryt(grains.next(), column, row);
-        }
-    }
+    const CellEdit done =
+        grainStamp(*worldCore, x, y, CellPen{DrawGryt, colour}, size, placementCounter);
+    if (done.grainsAdded > 0) grainsShuffled = false;
 }
 
 // --- Stepping -------------------------------------------------------------------------------
@@ -608,18 +639,30 @@ void TGrytCanvas::stepOnce() {
 }
 
 void TGrytCanvas::removeGrains() {
-    if (!worldCore->getCells()) return;
-    worldCore->removeAllGrains();
-    updateShown();
+    editCells([](GrytAdmin& world, int&) {
+        CellEdit done;
+        done.grainsRemoved = world.getGrainCount();
+        done.cells = done.grainsRemoved; // at most: cells painted over keep their paint
+        world.removeAllGrains();
+        return done;
+    });
 }
 
 void TGrytCanvas::setDrawTool(DrawTool tool) {
-    if (tool != shapeTool->getTool()) {
+    if (tool != drawTool) {
         regionTool->clearSelection();
         regionTool->drop();
     }
-    shapeTool->setTool(tool);
+    drawTool = tool; // a shape drag in progress keeps the shape it started with
     outline.refresh();
+}
+
+bool TGrytCanvas::cancelTool() {
+    for (CanvasTool* tool : tools)
+        if (tool->holdsPointer() && tool->cancel()) return true;
+    for (CanvasTool* tool : tools)
+        if (tool->cancel()) return true;
+    return false;
 }
 
 CellEdit
@@ -627,10 +670,19 @@ TGrytCanvas::editCells(const std::function<CellEdit(GrytAdmin&, int& placementCo
     if (!worldCore->getCells()) return {};
     beginEdit();
     const CellEdit done = edit(*worldCore, placementCounter);
+    if (!done.wrote()) {
+        dropEdit(); // nothing to take back, and Redo stays
+        return done;
+    }
     endEdit();
     if (done.grainsAdded > 0) grainsShuffled = false;
     updateShown(); // a paused world shows it too
     return done;
+}
+
+void TGrytCanvas::dropEdit() {
+    history.dropEdit();
+    notifyHistory();
 }
 
 void TGrytCanvas::beginEdit() {
@@ -644,14 +696,14 @@ void TGrytCanvas::endEdit() {
 }
 
 bool TGrytCanvas::undo() {
-    penDown = false; // the stroke ends here: its edit is the one taken back
+    endStroke(); // the stroke ends here: its edit is the one taken back
     const bool done = history.undo(*worldCore);
     restored();
     return done;
 }
 
 bool TGrytCanvas::redo() {
-    penDown = false;
+    endStroke();
     const bool done = history.redo(*worldCore);
     restored();
     return done;

@@ -1,7 +1,9 @@
 #pragma once
 #include "canvas/BrushOutline.h"
+#include "canvas/CanvasTool.h"
 #include "canvas/FramePacer.h"
 #include "canvas/Palette.h"
+#include "canvas/ToolHost.h"
 #include "canvas/ZoomMap.h"
 #include "core/CellEdit.h"
 #include "core/Grytadmin.h"
@@ -13,19 +15,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class RegionTool;
 class ShapeTool;
-enum class DrawTool;
 class TDirectBitmap;
 class TMoveThread;
 
 /// The world on screen: owns the core, the palette, the image whose pixels are the cells, and
 /// while AutoMove is on the stepping thread. Everything else reaches the world through it.
 ///
+/// Its pointer tools (shapes, regions) reach it only as their ToolHost: it keeps the chosen
+/// tool, maps each pointer event to a cell once and hands it down its list of tools.
+///
 /// Only our own code may resize it: without zoom, a paint that finds it resized replaces the
 /// world by a new one of the new size. Keep it out of layouts (sizeHint is its current size).
-class TGrytCanvas : public QWidget, public GrytOwner {
+class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
     Q_OBJECT
   public:
     /// Button events: sender, button, modifiers and x, y in control pixels as received.
@@ -73,7 +78,7 @@ class TGrytCanvas : public QWidget, public GrytOwner {
         worldCore->setEraserWidth(w);
         outline.refresh();
     }
-    bool getDrawing() const { return worldCore->getUserDrawing() != 0; }
+    bool getDrawing() const override { return worldCore->getUserDrawing() != 0; }
     void setDrawing(bool on) {
         worldCore->setUserDrawing(on ? 1 : 0);
         outline.refresh();
@@ -135,7 +140,7 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// initColor, then a full repaint.
     void ColorChanged();
     /// The display palette made by the last initColor (none before it).
-    const QList<QRgb>* GetPalette() const;
+    const QList<QRgb>* GetPalette() const override;
 
     // --- World operations (out-of-range arguments: setters do nothing, getters give 0) ----
 
@@ -178,25 +183,22 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// Control pixels to cells, in place (undoes the zoom).
     void transXY(int& x, int& y) const;
     /// How cells and control pixels map onto each other at the current size and zoom.
-    ZoomMap zoomMap() const {
+    ZoomMap zoomMap() const override {
         return {QSize(getInnerWidth(), getInnerHeight()), size(), AllowZoom};
     }
     /// Whether (x, y) is a cell of the world (never while there are no cells).
     bool insideWorld(int x, int y) const;
-    /// What the pointer paints with: the pen (left button) or the eraser (the others).
-    struct Brush {
-        int colour;
-        int size;
-    };
     /// The drag's brush while one runs, else the pen's; read afresh, the tool may change.
-    Brush brush() const;
-    /// The brush of a button: the pen's for the left one, the eraser's (colour 0) for others.
-    Brush brushOf(Qt::MouseButton button) const;
-    /// The cells a stroke's stamp at cell (x, y) writes with brush in the current mode (in
-    /// grain mode the square it fills or clears); empty when it touches none.
-    QRect brushCells(int x, int y, Brush brush) const;
-    /// What a drag with brush does when the pointer goes from cell from to cell to.
-    void stroke(QPoint from, QPoint to, Brush brush);
+    ToolBrush brush() const override;
+    /// The brush of a button in the current mode: the pen's (DrawColorIndex) for the left
+    /// one, the eraser's (colour 0) for the others.
+    ToolBrush brushOf(Qt::MouseButton button) const override;
+    /// The cells a stroke's stamp at cell writes with brush (in grain mode the square it fills
+    /// or clears); empty when it touches none.
+    QRect brushCells(QPoint cell, const ToolBrush& brush) const override;
+    /// What a drag with brush does when the pointer goes from cell from to cell to (see
+    /// strokeSegment).
+    CellEdit stroke(QPoint from, QPoint to, const ToolBrush& brush);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -229,21 +231,29 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     /// not count in the step rate.
     void stepOnce();
     /// Every grain leaves the list and the foreground of the cell it shows in becomes 0; walls,
-    /// painted colours and backgrounds stay (also in cells a stale grain entry points at).
+    /// painted colours and backgrounds stay (also in cells a stale grain entry points at). One
+    /// edit for Undo, unless there was no grain.
     void removeGrains();
-    /// Runs an edit of ours (a shape, a fill) as one edit that Undo takes back whole, with the
-    /// grain pen's placement counter, which the freehand pen shares; asks for a shuffle before
-    /// the next step when the edit added grains, and repaints.
-    CellEdit editCells(const std::function<CellEdit(GrytAdmin&, int& placementCounter)>& edit);
-    /// The pointer tools beside the freehand pen: asked first about every press, move and
-    /// release, their preview drawn over the picture.
+    /// Runs an edit of ours (a shape, a fill, a region) as one edit that Undo takes back whole,
+    /// with the grain pen's placement counter, which the freehand pen shares; asks for a
+    /// shuffle before the next step when the edit added grains, and repaints. An edit that
+    /// wrote nothing is no step for Undo and leaves Redo as it was.
+    CellEdit
+    editCells(const std::function<CellEdit(GrytAdmin&, int& placementCounter)>& edit) override;
+    /// The shape tools: lines, rectangles and fills.
     ShapeTool& getShapeTool() { return *shapeTool; }
     const ShapeTool& getShapeTool() const { return *shapeTool; }
+    /// The pointer tool chosen in the Draw menu.
+    DrawTool getDrawTool() const override { return drawTool; }
     /// Chooses the pointer tool. Another tool than the one chosen ends the selection and lets
     /// go of the region in hand.
     void setDrawTool(DrawTool tool);
-    /// The selection and the region in hand: asked about every press, move and release before
-    /// the shape tool, drawn over the picture after it.
+    /// Escape: ends what a tool is in the middle of (the one holding the pointer first: a
+    /// shape drag, then the region in hand, then the selection). False when nothing was.
+    bool cancelTool();
+    /// The right or middle button is held on the canvas: the size keys step the eraser.
+    bool eraserHeld() const { return heldButtons & (Qt::RightButton | Qt::MiddleButton); }
+    /// The selection and the region in hand.
     RegionTool& getRegionTool() { return *regionTool; }
     const RegionTool& getRegionTool() const { return *regionTool; }
 
@@ -302,21 +312,34 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     virtual void Paint(const QRect& exposed);
 
   private:
+    // --- ToolHost ---
+    void updatePixels(const QRegion& pixels) override { update(pixels); }
+    QPoint pointerCell() const override;
+
     void writeEntry(int index, TColor color);
     void stopMoveThread();
     /// Shuffles the grain list when grains were added since the last shuffle.
     void shuffleAfterAdditions();
     /// One step of the core, then pending colours; the caller asks for the repaint.
     void advance();
-    /// Draws with the drag's tool from (lastX, lastY) to the cell (x, y), which becomes the last.
-    void strokeTo(int x, int y);
+    /// Draws with the drag's tool from the last cell to cell, which becomes the last.
+    void strokeTo(QPoint cell);
+    /// Ends the freehand drag: its edit, unless it wrote nothing.
+    void endStroke();
+    /// The pointer's press, move and release at cell (control pixel (x, y)): first to OnMouse..,
+    /// then down the list of tools, then to the freehand pen.
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, QPoint cell);
+    void move(Qt::KeyboardModifiers shift, int x, int y, QPoint cell);
+    void release(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, QPoint cell);
+    /// Forgets the open edit, which wrote nothing.
+    void dropEdit();
     /// A repaint of the part of the control that can be seen.
     void updateShown();
     void notifyHistory();
     /// After an undo or redo put a snapshot back.
     void restored();
-    /// The pointer handlers' common path: the pixel the pointer is in goes to
-    /// handle(x, y), then to the outline.
+    /// The pointer handlers' common path: the pixel the pointer is in and its cell go to
+    /// handle(x, y, cell), then the cell to the outline.
     template <typename Handle> void pointerEvent(QMouseEvent* event, Handle handle);
 
     int laidOutWidth = 0;
@@ -328,8 +351,8 @@ class TGrytCanvas : public QWidget, public GrytOwner {
     TMoveThread* moveThread = nullptr;
     bool colorsDirty = false;
     int DrawColorIndex = 1;
-    int lastX = 0;
-    int lastY = 0;
+    QPoint lastCell;      // the freehand drag's last cell
+    CellEdit strokeWrote; // what the freehand drag wrote so far
     bool penDown = false;
     TDrawMask DrawColorMask = DrawForeground;
     Qt::MouseButton dragButton = Qt::NoButton;
@@ -347,8 +370,15 @@ class TGrytCanvas : public QWidget, public GrytOwner {
 
     bool paused = false;
     WorldHistory history;
-    BrushOutline outline{*this};
+    DrawTool drawTool = DrawTool::Freehand;
+    Qt::MouseButtons heldButtons; // the drawing buttons held on the canvas
     std::unique_ptr<ShapeTool> shapeTool;
     std::unique_ptr<RegionTool> regionTool;
+    std::vector<CanvasTool*> tools; // asked in this order; the freehand pen comes last
+    BrushOutline outline{*this, [this] {
+                             for (const CanvasTool* t : tools)
+                                 if (t->hidesBrush()) return true;
+                             return false;
+                         }};
     int wheelRemainder = 0; // wheel angle not yet a whole notch
 };

@@ -1,8 +1,5 @@
 #include "canvas/RegionTool.h"
 #include "canvas/DashedFrame.h"
-#include "canvas/Grytcanvas.h"
-#include "canvas/ShapeTool.h"
-#include <QCursor>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -19,7 +16,7 @@ QRect toRect(CellArea a) {
 
 } // namespace
 
-RegionTool::RegionTool(TGrytCanvas& canvas) : canvas(canvas) {}
+RegionTool::RegionTool(ToolHost& host) : host(host) {}
 
 QImage regionImage(const Region& region, const QList<QRgb>& palette) {
     if (!region.wellFormed()) return {};
@@ -36,15 +33,15 @@ QImage regionImage(const Region& region, const QList<QRgb>& palette) {
 // --- Selection ------------------------------------------------------------------------------
 
 void RegionTool::select(CellArea area) {
-    const QRect inside =
-        toRect(area) & QRect(0, 0, canvas.getInnerWidth(), canvas.getInnerHeight());
+    const QRect inside = toRect(area) & worldCells();
     setSelection(inside.isEmpty()
                      ? CellArea{}
                      : CellArea{inside.x(), inside.y(), inside.width(), inside.height()});
 }
 
 void RegionTool::selectAll() {
-    select({0, 0, canvas.getInnerWidth(), canvas.getInnerHeight()});
+    const QRect all = worldCells();
+    select({0, 0, all.width(), all.height()});
 }
 
 void RegionTool::clearSelection() {
@@ -72,11 +69,7 @@ void RegionTool::take(Region region) {
     const QRect before = handCells();
     hand = std::move(region);
     handImage = QImage(); // made again for the new cells at the next paint
-    // The pointer's cell, or the top left of what is in view when the pointer is elsewhere.
-    const QPoint pointer = canvas.mapFromGlobal(QCursor::pos());
-    const QPoint pixel =
-        canvas.rect().contains(pointer) ? pointer : canvas.visibleRegion().boundingRect().topLeft();
-    at = canvas.zoomMap().cellAt(pixel.x(), pixel.y());
+    at = host.pointerCell();
     handChanged(before);
     emit changed();
 }
@@ -84,7 +77,7 @@ void RegionTool::take(Region region) {
 CellEdit RegionTool::place() {
     if (!isFloating()) return {};
     const QPoint cell = at;
-    return canvas.editCells(
+    return host.editCells(
         [&](GrytAdmin& world, int&) { return placeRegion(world, hand, cell.x(), cell.y()); });
 }
 
@@ -125,8 +118,14 @@ QRect RegionTool::handCells() const {
 }
 
 QRect RegionTool::writtenCells() const {
-    const int h = canvas.getInnerHeight();
-    return handCells() & QRect(0, 1, canvas.getInnerWidth(), std::max(h - 2, 0));
+    if (!isFloating()) return {};
+    const QSize world = host.zoomMap().cells;
+    const CellArea area = placedRegionArea(hand, at.x(), at.y(), world.width(), world.height());
+    return toRect(area);
+}
+
+QRect RegionTool::worldCells() const {
+    return QRect(QPoint(0, 0), host.zoomMap().cells);
 }
 
 void RegionTool::moveHand(QPoint cell) {
@@ -137,9 +136,9 @@ void RegionTool::moveHand(QPoint cell) {
 }
 
 void RegionTool::handChanged(const QRect& before) {
-    const ZoomMap map = canvas.zoomMap();
+    const ZoomMap map = host.zoomMap();
     for (const QRect& cells : {before, handCells()})
-        if (!cells.isEmpty()) canvas.update(map.pixelsOf(cells).adjusted(-1, -1, 1, 1));
+        if (!cells.isEmpty()) host.updatePixels(map.pixelsOf(cells).adjusted(-1, -1, 1, 1));
 }
 
 // --- Commands and state ---------------------------------------------------------------------
@@ -160,7 +159,7 @@ void RegionTool::worldReplaced() {
 }
 
 bool RegionTool::selectChosen() const {
-    return canvas.getShapeTool().getTool() == DrawTool::Select;
+    return host.getDrawTool() == DrawTool::Select;
 }
 
 bool RegionTool::hidesBrush() const {
@@ -169,40 +168,39 @@ bool RegionTool::hidesBrush() const {
 
 // --- Pointer events -------------------------------------------------------------------------
 
-bool RegionTool::mouseDown(Qt::MouseButton button, int x, int y) {
+bool RegionTool::press(const ToolEvent& e) {
     if (!isFloating() && !selectChosen()) return false;
     pressTaken = true;
-    canvas.transXY(x, y);
     if (isFloating()) {
-        moveHand(QPoint(x, y));
-        if (button == Qt::RightButton)
+        moveHand(e.cell);
+        if (e.button == Qt::RightButton)
             drop();
-        else if (button == Qt::LeftButton && canvas.getDrawing())
+        else if (e.button == Qt::LeftButton && host.getDrawing())
             place();
         return true;
     }
-    if (button == Qt::LeftButton && !selecting) {
+    if (e.button == Qt::LeftButton && !selecting) {
         // A drag that starts beside the world selects from its nearest cell.
-        anchor = QPoint(std::clamp(x, 0, std::max(canvas.getInnerWidth() - 1, 0)),
-                        std::clamp(y, 0, std::max(canvas.getInnerHeight() - 1, 0)));
+        const QRect world = worldCells();
+        anchor = QPoint(std::clamp(e.cell.x(), 0, std::max(world.width() - 1, 0)),
+                        std::clamp(e.cell.y(), 0, std::max(world.height() - 1, 0)));
         selecting = true;
         select(CellArea::fromCorners(anchor.x(), anchor.y(), anchor.x(), anchor.y()));
     }
     return true;
 }
 
-bool RegionTool::mouseMove(int x, int y) {
+bool RegionTool::move(const ToolEvent& e) {
     if (!isFloating() && !selecting) return false;
-    canvas.transXY(x, y);
     if (isFloating()) {
-        moveHand(QPoint(x, y));
+        moveHand(e.cell);
         return false; // a drag of another tool that began before the paste goes on
     }
-    select(CellArea::fromCorners(anchor.x(), anchor.y(), x, y));
+    select(CellArea::fromCorners(anchor.x(), anchor.y(), e.cell.x(), e.cell.y()));
     return true;
 }
 
-bool RegionTool::mouseUp(Qt::MouseButton, int, int) {
+bool RegionTool::release(const ToolEvent&) {
     const bool taken = pressTaken;
     pressTaken = false;
     selecting = false;
@@ -212,7 +210,7 @@ bool RegionTool::mouseUp(Qt::MouseButton, int, int) {
 // --- Painting -------------------------------------------------------------------------------
 
 void RegionTool::updateBorder(const QRect& cells) {
-    if (!cells.isEmpty()) canvas.update(dashedFrameRing(canvas.zoomMap().pixelsOf(cells)));
+    if (!cells.isEmpty()) host.updatePixels(dashedFrameRing(host.zoomMap().pixelsOf(cells)));
 }
 
 void RegionTool::paint(QPainter& painter, const QRect& exposed) {
@@ -221,8 +219,8 @@ void RegionTool::paint(QPainter& painter, const QRect& exposed) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setBrush(Qt::NoBrush);
-    const ZoomMap map = canvas.zoomMap();
-    const QList<QRgb>* colours = canvas.GetPalette();
+    const ZoomMap map = host.zoomMap();
+    const QList<QRgb>* colours = host.GetPalette();
     if (isFloating() && colours) {
         // Only the cells under the exposed pixels are drawn: a big region in a small view
         // costs what the view shows.

@@ -1,4 +1,6 @@
 #pragma once
+#include "canvas/CanvasTool.h"
+#include "canvas/ToolHost.h"
 #include "core/CellEdit.h"
 #include "core/Region.h"
 #include <QImage>
@@ -6,9 +8,6 @@
 #include <QPoint>
 #include <QRect>
 #include <Qt>
-
-class QPainter;
-class TGrytCanvas;
 
 /// A region's cells as an indexed picture in the given colours; null without memory.
 QImage regionImage(const Region& region, const QList<QRgb>& palette);
@@ -18,7 +17,7 @@ QImage regionImage(const Region& region, const QList<QRgb>& palette);
 /// selected and what is in hand, routes the pointer and draws both over the picture, never
 /// into the cells, so neither Copy nor a saved picture shows them.
 ///
-/// The canvas hands it every press, move and release before the shape tool. It takes:
+/// The canvas hands it every press, move and release first. It takes:
 /// - while a region is in hand: every press. A left press places the region with its top
 ///   left cell at the press's cell (one edit for Undo; only while the canvas's drawing is
 ///   on) and keeps it in hand; a right press drops it. Moves carry the preview along.
@@ -26,10 +25,10 @@ QImage regionImage(const Region& region, const QList<QRgb>& palette);
 ///   its far corner; the release ends it. Other presses are swallowed, so Select never
 ///   paints.
 /// A selection lies inside the world; a new world, a tool change or cancel() ends it.
-class RegionTool : public QObject {
+class RegionTool : public QObject, public CanvasTool {
     Q_OBJECT
   public:
-    explicit RegionTool(TGrytCanvas& canvas);
+    explicit RegionTool(ToolHost& host);
 
     // --- Selection ----------------------------------------------------------------------
 
@@ -61,19 +60,20 @@ class RegionTool : public QObject {
 
     /// Escape: drops the region in hand, else ends a selection drag or the selection. False
     /// when there was nothing to end.
-    bool cancel();
+    bool cancel() override;
     /// The world was replaced (a load, a new size): the selection ends, the hand stays.
     void worldReplaced();
-    /// Whether the brush outline must not show: Select chosen or a region in hand.
-    bool hidesBrush() const;
+    /// Select chosen or a region in hand: no brush outline.
+    bool hidesBrush() const override;
+    bool holdsPointer() const override { return pressTaken || selecting; }
 
-    bool mouseDown(Qt::MouseButton button, int x, int y);
+    bool press(const ToolEvent& event) override;
     /// Follows the pointer; true while a selection drag runs.
-    bool mouseMove(int x, int y);
-    bool mouseUp(Qt::MouseButton button, int x, int y);
+    bool move(const ToolEvent& event) override;
+    bool release(const ToolEvent& event) override;
 
     /// Draws the selection's dashed outline and the see-through region in hand.
-    void paint(QPainter& painter, const QRect& exposed);
+    void paint(QPainter& painter, const QRect& exposed) override;
 
   signals:
     /// The selection or the region in hand changed (or went).
@@ -83,8 +83,9 @@ class RegionTool : public QObject {
     bool selectChosen() const;
     /// The cells the region in hand covers at its cell, wherever they are.
     QRect handCells() const;
-    /// The part of them that placing writes: inside the world, off its first and last rows.
+    /// The part of them that placing writes.
     QRect writtenCells() const;
+    QRect worldCells() const;
     QRect selectionCells() const;
     /// Repaints the outline of a block of cells.
     void updateBorder(const QRect& cells);
@@ -93,7 +94,7 @@ class RegionTool : public QObject {
     void handChanged(const QRect& before);
     void setSelection(CellArea area);
 
-    TGrytCanvas& canvas;
+    ToolHost& host;
     CellArea selected;
     bool selecting = false; // a selection drag runs
     QPoint anchor;          // where it started

@@ -1,11 +1,9 @@
 #include "canvas/ShapeTool.h"
 #include "canvas/DashedFrame.h"
-#include "canvas/Grytcanvas.h"
 #include "core/FloodFill.h"
 #include "core/Shapes.h"
 #include <QPainter>
-#include <algorithm>
-#include <cstdint>
+#include <QRegion>
 
 namespace {
 
@@ -13,60 +11,49 @@ bool isDrawingButton(Qt::MouseButton b) {
     return b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton;
 }
 
-QRect cellRect(int64_t left, int64_t top, int64_t right, int64_t bottom) {
-    if (right < left || bottom < top) return {};
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
-}
-
 } // namespace
 
-ShapeTool::ShapeTool(TGrytCanvas& canvas) : canvas(canvas) {}
+ShapeTool::ShapeTool(ToolHost& host) : host(host) {}
 
 // --- Pointer events -------------------------------------------------------------------------
 
-bool ShapeTool::mouseDown(Qt::MouseButton b, Qt::KeyboardModifiers shift, int x, int y) {
-    const bool othersHeld = held != Qt::NoButton;
-    if (isDrawingButton(b)) held |= b;
-    if (isDragging()) return true;              // the first button's shape goes on
+bool ShapeTool::press(const ToolEvent& e) {
+    if (isDragging()) return true; // the first button's shape goes on
+    const DrawTool tool = host.getDrawTool();
     if (tool == DrawTool::Select) return false; // the region tool's
-    if (tool == DrawTool::Freehand && !shift.testFlag(Qt::ShiftModifier)) return false;
-    if (!isDrawingButton(b) || !canvas.getDrawing()) return false; // the canvas ignores it too
+    if (tool == DrawTool::Freehand && !e.modifiers.testFlag(Qt::ShiftModifier)) return false;
+    if (!isDrawingButton(e.button) || !host.getDrawing()) return false; // the pen ignores it too
     // A press while another button is held starts nothing; with a shape tool chosen the
     // freehand pen must not start either.
-    if (othersHeld) return tool != DrawTool::Freehand;
-    canvas.transXY(x, y);
-    button = b;
+    if (e.held != Qt::NoButton) return tool != DrawTool::Freehand;
+    button = e.button;
     if (tool == DrawTool::Fill) {
-        const CellPen fillPen = pen();
-        canvas.editCells([&](GrytAdmin& world, int& placementCounter) {
-            return FloodFill().fill(world, x, y, fillPen, placementCounter);
+        const ToolBrush brush = host.brushOf(button);
+        host.editCells([&](GrytAdmin& world, int& placementCounter) {
+            return FloodFill().fill(world, e.cell.x(), e.cell.y(), brush.pen, placementCounter);
         });
         return true;
     }
     const QRect before = previewPixels();
     shape = tool == DrawTool::Freehand ? DrawTool::Line : tool;
-    start = end = QPoint(x, y);
+    start = end = e.cell;
     previewChanged(before);
     return true;
 }
 
-bool ShapeTool::mouseMove(Qt::KeyboardModifiers, int x, int y) {
+bool ShapeTool::move(const ToolEvent& e) {
     if (!isDragging()) return false;
-    canvas.transXY(x, y);
-    if (QPoint(x, y) != end) {
+    if (e.cell != end) {
         const QRect before = previewPixels();
-        end = QPoint(x, y);
+        end = e.cell;
         previewChanged(before);
     }
     return true;
 }
 
-bool ShapeTool::mouseUp(Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-    held &= ~Qt::MouseButtons(b);
+bool ShapeTool::release(const ToolEvent& e) {
     if (!isDragging()) return false;
-    canvas.transXY(x, y);
-    end = QPoint(x, y);
+    end = e.cell;
     apply(); // any button ends the drag, as it ends a freehand one
     return true;
 }
@@ -85,35 +72,25 @@ void ShapeTool::apply() {
     const bool filled = shape == DrawTool::FilledRectangle;
     shape = DrawTool::Freehand;
     // Drawing switched off during the drag: the shape is dropped, as a freehand stroke stops.
-    if (canvas.getDrawing()) {
-        if (filled) {
-            const CellPen fillPen = pen();
-            canvas.editCells([&](GrytAdmin& world, int& placementCounter) {
-                return fillRectangle(world, start.x(), start.y(), end.x(), end.y(), fillPen,
+    if (host.getDrawing()) {
+        const ToolBrush brush = host.brushOf(button);
+        host.editCells([&](GrytAdmin& world, int& placementCounter) {
+            if (filled)
+                return fillRectangle(world, start.x(), start.y(), end.x(), end.y(), brush.pen,
                                      placementCounter);
-            });
-        } else {
-            // Through the freehand pen's own operations, so that a line is a freehand stroke.
-            canvas.editCells([&](GrytAdmin&, int&) {
-                for (size_t i = 0; i + 1 < ends.size(); i += 2)
-                    strokeLine(ends[i], ends[i + 1]);
-                return CellEdit{};
-            });
-        }
+            // Each line as a freehand drag writes it: the press, then one move.
+            CellEdit done;
+            for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+                const QPoint from = ends[i], to = ends[i + 1];
+                done += strokeSegment(world, from.x(), from.y(), from.x(), from.y(), brush.pen,
+                                      brush.size, placementCounter);
+                done += strokeSegment(world, from.x(), from.y(), to.x(), to.y(), brush.pen,
+                                      brush.size, placementCounter);
+            }
+            return done;
+        });
     }
     previewChanged(before);
-}
-
-// --- Drawing as the freehand pen ------------------------------------------------------------
-
-CellPen ShapeTool::pen() const {
-    return {canvas.getDrawColorMask(), canvas.brushOf(button).colour};
-}
-
-void ShapeTool::strokeLine(QPoint from, QPoint to) const {
-    const TGrytCanvas::Brush brush = canvas.brushOf(button);
-    canvas.stroke(from, from, brush); // the press
-    canvas.stroke(from, to, brush);   // the one move
 }
 
 // --- Preview --------------------------------------------------------------------------------
@@ -125,21 +102,15 @@ std::vector<QPoint> ShapeTool::lineEnds() const {
     return {a, b, b, c, c, d, d, a};
 }
 
-QRect ShapeTool::stampCells(QPoint c) const {
-    return canvas.brushCells(c.x(), c.y(), canvas.brushOf(button));
-}
-
 QRect ShapeTool::filledCells() const {
-    const int w = canvas.getInnerWidth();
-    const int h = canvas.getInnerHeight();
-    return cellRect(std::max(std::min(start.x(), end.x()), 0),
-                    std::max(std::min(start.y(), end.y()), 1),
-                    std::min(std::max(start.x(), end.x()), w - 1),
-                    std::min(std::max(start.y(), end.y()), h - 2));
+    const QSize world = host.zoomMap().cells;
+    const CellArea area =
+        filledRectangleArea(start.x(), start.y(), end.x(), end.y(), world.width(), world.height());
+    return QRect(area.x, area.y, area.width, area.height);
 }
 
 QRect ShapeTool::pixelsOf(const QRect& cells) const {
-    return canvas.zoomMap().pixelsOf(cells);
+    return host.zoomMap().pixelsOf(cells);
 }
 
 QPoint ShapeTool::centreOf(QPoint cell) const {
@@ -152,20 +123,22 @@ QRect ShapeTool::previewPixels() const {
     if (shape == DrawTool::FilledRectangle) {
         covered = pixelsOf(filledCells());
     } else {
+        const ToolBrush brush = host.brushOf(button);
         for (const QPoint c : lineEnds())
-            covered |= pixelsOf(stampCells(c)) | QRect(centreOf(c), QSize(1, 1));
+            covered |= pixelsOf(host.brushCells(c, brush)) | QRect(centreOf(c), QSize(1, 1));
     }
     // The lines between cell centres lie within the centres' bounds.
-    return covered.adjusted(-1, -1, 1, 1) & canvas.rect();
+    const ZoomMap map = host.zoomMap();
+    return covered.adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), map.pixels);
 }
 
 void ShapeTool::previewChanged(const QRect& before) {
     const QRect now = previewPixels();
-    if (!before.isEmpty()) canvas.update(before);
-    if (!now.isEmpty()) canvas.update(now);
+    if (!before.isEmpty()) host.updatePixels(before);
+    if (!now.isEmpty()) host.updatePixels(now);
 }
 
-void ShapeTool::paint(QPainter& painter) const {
+void ShapeTool::paint(QPainter& painter, const QRect&) {
     if (!isDragging()) return;
     painter.save();
     if (shape == DrawTool::FilledRectangle) {
@@ -176,13 +149,14 @@ void ShapeTool::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     const std::vector<QPoint> ends = lineEnds();
+    const ToolBrush brush = host.brushOf(button);
     // Each pen over the whole shape, so that white dashes lie on top everywhere.
     for (const QPen& p : dashedPens()) {
         painter.setPen(p);
         for (size_t i = 0; i + 1 < ends.size(); i += 2)
             painter.drawLine(centreOf(ends[i]), centreOf(ends[i + 1]));
         for (const QPoint c : ends) {
-            const QRect px = pixelsOf(stampCells(c));
+            const QRect px = pixelsOf(host.brushCells(c, brush));
             if (!px.isEmpty()) painter.drawRect(px.adjusted(0, 0, -1, -1));
         }
     }

@@ -14,4 +14,13 @@ struct CellEdit {
     int64_t cells = 0;     // cells the edit wrote (or, for an erase, emptied)
     int grainsAdded = 0;   // entries appended to the grain list
     int grainsRemoved = 0; // entries that left the grain list
+
+    /// Whether the edit changed anything: one that did not is no step for Undo.
+    bool wrote() const { return cells > 0 || grainsAdded > 0 || grainsRemoved > 0; }
+    CellEdit& operator+=(const CellEdit& more) {
+        cells += more.cells;
+        grainsAdded += more.grainsAdded;
+        grainsRemoved += more.grainsRemoved;
+        return *this;
+    }
 };

@@ -250,8 +250,8 @@ CellRect GrytAdmin::stampSquare(int x, int y, int size) const {
     return r;
 }
 
-void GrytAdmin::stamp(int x, int y, int size, int value, int keepMask) {
-    if (!cells) return;
+int64_t GrytAdmin::stamp(int x, int y, int size, int value, int keepMask) {
+    if (!cells) return 0;
     const CellRect square = stampSquare(x, y, size);
     const uint8_t keep = static_cast<uint8_t>(keepMask);
     const uint8_t put = static_cast<uint8_t>(value);
@@ -260,19 +260,40 @@ void GrytAdmin::stamp(int x, int y, int size, int value, int keepMask) {
         for (int col = square.left; col <= square.right; ++col)
             line[col] = static_cast<uint8_t>((line[col] & keep) | put);
     }
+    return square.cellCount();
 }
 
-void GrytAdmin::stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth, int keepMask) {
-    if (!cells) return;
+int64_t GrytAdmin::stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth,
+                             int keepMask) {
+    if (!cells) return 0;
     if (lineWidth < 1) lineWidth = 1;
-    stamp(x1, y1, lineWidth, value, keepMask);
+    int64_t written = stamp(x1, y1, lineWidth, value, keepMask);
+    CellRect previous = stampSquare(x1, y1, lineWidth);
     const int64_t n = std::max(std::abs(int64_t{x1} - x2), std::abs(int64_t{y1} - y2));
     const int64_t count = 2 * n / lineWidth;
     for (int64_t i = 1; i < count; ++i) {
-        const int64_t x = ((count - i) * x1 + i * x2) / count;
-        const int64_t y = ((count - i) * y1 + i * y2) / count;
-        stamp(static_cast<int>(x), static_cast<int>(y), lineWidth, value, keepMask);
+        const int x = static_cast<int>(((count - i) * x1 + i * x2) / count);
+        const int y = static_cast<int>(((count - i) * y1 + i * y2) / count);
+        // The squares' corners move one way along a line, so a square's cells that an earlier
+        // square wrote are all in the square just before it.
+        const CellRect square = stampSquare(x, y, lineWidth);
+        const CellRect overlap{
+            std::max(square.left, previous.left), std::max(square.top, previous.top),
+            std::min(square.right, previous.right), std::min(square.bottom, previous.bottom)};
+        written += stamp(x, y, lineWidth, value, keepMask) - overlap.cellCount();
+        previous = square;
     }
+    return written;
+}
+
+CellRect GrytAdmin::grainSquare(int x, int y, bool erases, int size) const {
+    const int64_t span = erases ? int64_t{size} - 1 : size;
+    const int top = y >= 0 ? y : erases ? 0 : 1;
+    // Far ends below -1 all mean nothing: kept there, no sum can wrap an int.
+    const auto end = [span](int from, int cells) {
+        return static_cast<int>(std::clamp<int64_t>(from + span, -1, int64_t{cells} - 1));
+    };
+    return {std::max(x, 0), top, end(x, width), end(y, height)};
 }
 
 void GrytAdmin::drawFrame(int x1, int y1, int x2, int y2, int value, int keepMask) {

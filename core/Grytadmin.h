@@ -24,6 +24,9 @@ constexpr int keepMaskOf(TDrawMask mask) {
 struct CellRect {
     int left, top, right, bottom;
     bool isEmpty() const { return right < left || bottom < top; }
+    int64_t cellCount() const {
+        return isEmpty() ? 0 : (int64_t{right} - left + 1) * (int64_t{bottom} - top + 1);
+    }
 };
 
 /// The owner of a core: provides the cell memory for a world read from a file. A load makes
@@ -132,10 +135,15 @@ class GrytAdmin {
     /// (x, y), columns clamped into 0..width-1 and rows into 1..height-2, so that a square
     /// outside the world lands on its nearest edge.
     CellRect stampSquare(int x, int y, int size) const;
-    /// Writes the cells of stampSquare(x, y, size).
-    void stamp(int x, int y, int size, int value, int keepMask);
-    /// A line of squares; toward larger coordinates it stops one cell short of (x2, y2).
-    void stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth, int keepMask);
+    /// Writes the cells of stampSquare(x, y, size); how many it wrote.
+    int64_t stamp(int x, int y, int size, int value, int keepMask);
+    /// A line of squares; toward larger coordinates it stops one cell short of (x2, y2). How
+    /// many cells it wrote, each counted once however many squares cover it.
+    int64_t stampLine(int x1, int y1, int x2, int y2, int value, int lineWidth, int keepMask);
+    /// The square the grain pen works on from its corner (x, y), clipped to the world: size x
+    /// size cells when it erases; size + 1 a side when it places grains, where a square sticking
+    /// out above the world starts at row 1 while one whose top is row 0 keeps row 0.
+    CellRect grainSquare(int x, int y, bool erases, int size) const;
     /// A rectangle outline; unlike stamps it may write the first and last rows.
     void drawFrame(int x1, int y1, int x2, int y2, int value, int keepMask);
 

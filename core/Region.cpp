@@ -5,31 +5,6 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-// The part of a rectangle inside columns 0..width-1 and rows firstRow..lastRow, computed in 64
-// bits so that no rectangle can overflow; false when nothing is left.
-bool clip(int64_t x, int64_t y, int64_t w, int64_t h, int width, int firstRow, int lastRow,
-          CellArea& out) {
-    const int64_t left = std::max<int64_t>(x, 0);
-    const int64_t top = std::max<int64_t>(y, firstRow);
-    const int64_t right = std::min<int64_t>(x + w, width);        // exclusive
-    const int64_t bottom = std::min<int64_t>(y + h, lastRow + 1); // exclusive
-    if (w <= 0 || h <= 0 || left >= right || top >= bottom) return false;
-    out = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-           static_cast<int>(bottom - top)};
-    return true;
-}
-
-} // namespace
-
-CellArea CellArea::fromCorners(int x1, int y1, int x2, int y2) {
-    const int64_t w = std::abs(int64_t{x2} - x1) + 1;
-    const int64_t h = std::abs(int64_t{y2} - y1) + 1;
-    return {std::min(x1, x2), std::min(y1, y2), static_cast<int>(std::min<int64_t>(w, INT32_MAX)),
-            static_cast<int>(std::min<int64_t>(h, INT32_MAX))};
-}
-
 bool Region::wellFormed() const {
     return width > 0 && height > 0 &&
            cells.size() == static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -37,10 +12,8 @@ bool Region::wellFormed() const {
 
 Region copyRegion(const GrytAdmin& world, CellArea rect) {
     const uint8_t* cells = world.getCells();
-    CellArea part;
-    if (!cells || !clip(rect.x, rect.y, rect.width, rect.height, world.getWidth(), 0,
-                        world.getHeight() - 1, part))
-        return {};
+    const CellArea part = clipArea(rect, world.getWidth(), 0, world.getHeight() - 1);
+    if (!cells || part.empty()) return {};
     Region region;
     try {
         region.cells.resize(static_cast<size_t>(part.width) * part.height);
@@ -58,10 +31,8 @@ Region copyRegion(const GrytAdmin& world, CellArea rect) {
 
 CellEdit deleteRegion(GrytAdmin& world, CellArea rect) {
     uint8_t* cells = world.getCells();
-    CellArea part;
-    if (!cells || !clip(rect.x, rect.y, rect.width, rect.height, world.getWidth(), 1,
-                        world.getHeight() - 2, part))
-        return {};
+    const CellArea part = writableArea(rect, world.getWidth(), world.getHeight());
+    if (!cells || part.empty()) return {};
     CellEdit edit;
     const int before = world.getGrainCount();
     edit.grainsRemoved = before - world.deleteGrains(part.x, part.y, part.width, part.height);
@@ -78,13 +49,15 @@ CellEdit cutRegion(GrytAdmin& world, CellArea rect, Region& into) {
     return deleteRegion(world, rect);
 }
 
+CellArea placedRegionArea(const Region& region, int x, int y, int width, int height) {
+    return writableArea({x, y, region.width, region.height}, width, height);
+}
+
 CellEdit placeRegion(GrytAdmin& world, const Region& region, int x, int y) {
     uint8_t* cells = world.getCells();
     const int width = world.getWidth();
-    CellArea part;
-    if (!cells || !region.wellFormed() ||
-        !clip(x, y, region.width, region.height, width, 1, world.getHeight() - 2, part))
-        return {};
+    const CellArea part = placedRegionArea(region, x, y, width, world.getHeight());
+    if (!cells || !region.wellFormed() || part.empty()) return {};
     CellEdit edit;
     const int before = world.getGrainCount();
     edit.grainsRemoved = before - world.deleteGrains(part.x, part.y, part.width, part.height);

@@ -1,20 +1,10 @@
 #pragma once
+#include "core/CellArea.h"
 #include "core/CellEdit.h"
 #include <cstdint>
 #include <vector>
 
 class GrytAdmin;
-
-/// A rectangle of cells by its top left cell and its size (CellRect gives its corner cells).
-struct CellArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    /// The rectangle between two corner cells, both included, given in any order.
-    static CellArea fromCorners(int x1, int y1, int x2, int y2);
-};
 
 /// Cells taken out of a world, as the clipboard holds them. Only the bytes travel: a cell
 /// whose foreground is a grain value (12..15) becomes a grain where the region is placed.
@@ -40,6 +30,9 @@ CellEdit deleteRegion(GrytAdmin& world, CellArea rect);
 /// copyRegion into `into`, then deleteRegion. Nothing is deleted when the copy cannot be made
 /// (into is then empty).
 CellEdit cutRegion(GrytAdmin& world, CellArea rect, Region& into);
+
+/// The cells placeRegion(world, region, x, y) writes in a world of width x height cells.
+CellArea placedRegionArea(const Region& region, int x, int y, int width, int height);
 
 /// Writes every cell of the region whose place, with the region's top left cell at (x, y),
 /// lies inside the world and off rows 0 and height-1; the rest is dropped. The grains that

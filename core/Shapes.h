@@ -1,8 +1,27 @@
 #pragma once
+#include "core/CellArea.h"
 #include "core/CellEdit.h"
 #include "core/CellPen.h"
 
 class GrytAdmin;
+
+/// The grain pen on its square with corner (x, y) (GrytAdmin::grainSquare): placing gives each
+/// empty cell of it a grain by the grain pen's rule, column by column from the left, each from
+/// the top; the eraser removes the grains in it, walls and paint staying.
+CellEdit grainStamp(GrytAdmin& world, int x, int y, const CellPen& pen, int size,
+                    int& placementCounter);
+
+/// What a freehand drag writes when the pointer goes from cell (x1, y1) to cell (x2, y2) with
+/// pen, size cells wide; the press itself is the move from its cell to that cell.
+/// - DrawGryt: grainStamp with the square's corner size / 2 cells up and left of (x2, y2).
+///   (x1, y1) plays no part: the grain pen leaves grains only where the pointer is.
+/// - The other modes: stampLine from (x1, y1) to (x2, y2) with the pen's byte and keep mask.
+/// placementCounter is the grain pen's counter (see GrainPen).
+CellEdit strokeSegment(GrytAdmin& world, int x1, int y1, int x2, int y2, const CellPen& pen,
+                       int size, int& placementCounter);
+
+/// The cells fillRectangle(world, x1, y1, x2, y2, ...) writes in a world of width x height.
+CellArea filledRectangleArea(int x1, int y1, int x2, int y2, int width, int height);
 
 /// A filled rectangle between the corner cells (x1, y1) and (x2, y2), both included, in any
 /// order. It is clipped to the world; rows 0 and height-1 are never written. Every cell in it

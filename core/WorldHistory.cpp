@@ -58,11 +58,12 @@ bool WorldHistory::restore(GrytAdmin& world, const WorldSnapshot& from) {
 
 void WorldHistory::beginEdit(const GrytAdmin& world) {
     if (open) endEdit(world);
-    dropRedo(); // a new edit makes the undone ones unreachable
     const size_t need = snapshotBytes(world);
     if (need == 0) return;
     // Room for this edit's two snapshots; the one after is about as large as the one before.
-    dropOldestBeyond(maxLevels - 1, 2 * need);
+    // The undone edits stay while there is room: an edit that writes nothing keeps them.
+    if (used + 2 * need > budgetBytes) dropRedo();
+    dropOldestBeyond(maxLevels, 2 * need);
     if (used + 2 * need > budgetBytes || !capture(world, pending)) {
         // An edit that cannot be taken back: older ones could not be reached past it either.
         clear();
@@ -72,6 +73,13 @@ void WorldHistory::beginEdit(const GrytAdmin& world) {
     open = true;
 }
 
+void WorldHistory::dropEdit() {
+    if (!open) return;
+    open = false;
+    used -= pending.bytes();
+    pending = WorldSnapshot();
+}
+
 void WorldHistory::endEdit(const GrytAdmin& world) {
     if (!open) return;
     open = false;
@@ -79,6 +87,7 @@ void WorldHistory::endEdit(const GrytAdmin& world) {
     edit.before = std::move(pending);
     pending = WorldSnapshot();
     used -= edit.before.bytes();
+    dropRedo(); // a new edit makes the undone ones unreachable
     const size_t need = edit.before.bytes() + snapshotBytes(world);
     dropOldestBeyond(maxLevels - 1, need);
     if (used + need > budgetBytes || !capture(world, edit.after)) {

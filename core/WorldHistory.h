@@ -43,6 +43,9 @@ class WorldHistory {
     /// Ends the open edit: records it with the world as it is now, clears the redo list and
     /// drops the oldest edits beyond the budget. Nothing without an open edit.
     void endEdit(const GrytAdmin& world);
+    /// Forgets the open edit, which wrote nothing: both lists stay as they were (unless its
+    /// start had to make room in them).
+    void dropEdit();
     bool editOpen() const { return open; }
 
     /// Restores the state before the last edit; false when there is none.
@@ -50,7 +53,8 @@ class WorldHistory {
     /// Restores the state after the last undone edit; false when there is none.
     bool redo(GrytAdmin& world);
     bool canUndo() const { return !undoList.empty(); }
-    bool canRedo() const { return !redoList.empty(); }
+    /// Not while an edit is open: ending it would clear the list.
+    bool canRedo() const { return !open && !redoList.empty(); }
     size_t undoLevels() const { return undoList.size(); }
     size_t redoLevels() const { return redoList.size(); }
 

@@ -24,7 +24,7 @@ DrawTool toolOf(QAction* item) {
 class DrawMenuTest : public ProgramTest {
   protected:
     DrawMenu* menu() const { return Form1->drawMenu; }
-    DrawTool tool() const { return canvas()->getShapeTool().getTool(); }
+    DrawTool tool() const { return canvas()->getDrawTool(); }
     void startActive() {
         ASSERT_NO_FATAL_FAILURE(startShown());
         Form1->worldMenu->Pause1->trigger(); // the world stands still between the checks

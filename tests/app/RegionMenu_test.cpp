@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(RegionMenuTest, ItemsFollowTheSelectionAndTheHand) {
     EXPECT_EQ(enabled(), "000000");
 
     key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(canvas()->getShapeTool().getTool(), DrawTool::Select);
+    EXPECT_EQ(canvas()->getDrawTool(), DrawTool::Select);
     EXPECT_TRUE(Form1->drawMenu->Select1->isChecked());
     EXPECT_EQ(QRect(regions().selection().x, regions().selection().y, regions().selection().width,
                     regions().selection().height),
@@ -251,12 +252,12 @@ TEST_F(RegionMenuTest, KeysTurnAndMirrorTheRegionInHand) {
         EXPECT_EQ(regions().inHand().width, s.expected.width);
         EXPECT_EQ(regions().inHand().cells, s.expected.cells);
     }
-    EXPECT_EQ(canvas()->getShapeTool().getTool(), DrawTool::Freehand);
+    EXPECT_EQ(canvas()->getDrawTool(), DrawTool::Freehand);
     EXPECT_TRUE(Form1->drawMenu->Rectangle1->shortcut().isEmpty());
 
     click({20, 20}, Qt::RightButton);
     key(Qt::Key_R);
-    EXPECT_EQ(canvas()->getShapeTool().getTool(), DrawTool::Rectangle);
+    EXPECT_EQ(canvas()->getDrawTool(), DrawTool::Rectangle);
     EXPECT_EQ(Form1->drawMenu->Rectangle1->shortcut(), QKeySequence(Qt::Key_R));
 }
 
@@ -303,4 +304,52 @@ TEST_F(RegionMenuTest, SavePictureLeavesOutTheOutlineAndThePreview) {
     ASSERT_TRUE(
         withModal(chooseFile(file("shot.png")), [] { Form1->worldMenu->SavePicture1->trigger(); }));
     EXPECT_EQ(QImage(file("shot.png")).convertToFormat(QImage::Format_RGB32), plain);
+}
+
+// An edit that writes nothing (no tool writes rows 0 and last) is no Undo step: Undo and Redo
+// stay as they were, and Redo still brings back the stroke undone before it.
+TEST_F(RegionMenuTest, AnEditThatWritesNothingKeepsUndoAndRedo) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    const auto onRowZero = [this](const std::function<void()>& edit) {
+        key(Qt::Key_B);
+        drag({10, 40}, {60, 60});
+        const QByteArray painted = worldBytes();
+        Form1->worldMenu->Undo1->trigger();
+        const QByteArray undone = worldBytes();
+        const auto undoLevels = canvas()->getHistory().undoLevels();
+        edit();
+        EXPECT_EQ(worldBytes(), undone);
+        EXPECT_EQ(canvas()->getHistory().undoLevels(), undoLevels);
+        EXPECT_TRUE(Form1->worldMenu->Redo1->isEnabled());
+        Form1->worldMenu->Redo1->trigger();
+        EXPECT_EQ(worldBytes(), painted);
+    };
+    {
+        SCOPED_TRACE("Fill clicked on row 0");
+        onRowZero([] {
+            key(Qt::Key_F);
+            click({20, 0});
+        });
+    }
+    {
+        SCOPED_TRACE("a region placed on row 0 only");
+        onRowZero([this] {
+            putBytesOnClipboard(encoded(Region{5, 1, std::vector<uint8_t>(5, 0x01)}));
+            key(Qt::Key_V, Qt::ControlModifier);
+            ASSERT_TRUE(regions().isFloating());
+            click({30, 0});
+            key(Qt::Key_Escape);
+        });
+    }
+    {
+        SCOPED_TRACE("Delete region on a selection in row 0 only");
+        onRowZero([this] {
+            key(Qt::Key_S);
+            drag({5, 0}, {50, 0});
+            ASSERT_TRUE(regions().hasSelection());
+            key(Qt::Key_Delete);
+            key(Qt::Key_Escape);
+        });
+    }
+    EXPECT_TRUE(messages.empty());
 }

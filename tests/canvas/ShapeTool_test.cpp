@@ -97,7 +97,7 @@ TEST(ShapeTool, LineIsTheFreehandDragFromStartToEnd) {
                 release(c, b, button);
             };
             auto line = fresh();
-            line->getShapeTool().setTool(DrawTool::Line);
+            line->setDrawTool(DrawTool::Line);
             wanderTo(*line, Qt::NoModifier);
             EXPECT_EQ(cellsAndGrains(line->world()), expected);
 
@@ -126,7 +126,7 @@ TEST(ShapeTool, RectangleSidesCellByCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto canvas = boxWorld();
-        canvas->getShapeTool().setTool(DrawTool::Rectangle);
+        canvas->setDrawTool(DrawTool::Rectangle);
         canvas->setPenWidth(c.width);
         canvas->setDrawColorIndex(2);
         const std::vector<uint8_t> before = cellBytes(canvas->world());
@@ -144,7 +144,7 @@ TEST(ShapeTool, RectangleSidesCellByCell) {
 // In grain mode the four sides, being freehand lines, put grain squares at the corners.
 TEST(ShapeTool, GrainRectanglePutsSquaresAtTheCorners) {
     auto canvas = boxWorld();
-    canvas->getShapeTool().setTool(DrawTool::Rectangle);
+    canvas->setDrawTool(DrawTool::Rectangle);
     setMode(*canvas, kModes[2]);
     canvas->setPenWidth(1); // squares of 2 x 2 from the corner right and down
     drag(*canvas, {7, 7}, {12, 10}, Qt::LeftButton);
@@ -175,7 +175,7 @@ TEST(ShapeTool, FilledRectangleChangesEveryCellAsThePenWould) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto canvas = boxWorld();
-        canvas->getShapeTool().setTool(DrawTool::FilledRectangle);
+        canvas->setDrawTool(DrawTool::FilledRectangle);
         setMode(*canvas, c.mode);
         const std::vector<uint8_t> before = cellBytes(canvas->world());
         // From beyond the top edge: rows 0 and 31 never change.
@@ -199,7 +199,7 @@ TEST(ShapeTool, GrainShapesFollowTheGrainPensCounter) {
     drag(*canvas, {14, 12}, {14, 12}, Qt::LeftButton); // one freehand grain: shade b
     ASSERT_EQ(canvas->world().getGrainCount(), 1);
 
-    canvas->getShapeTool().setTool(DrawTool::FilledRectangle);
+    canvas->setDrawTool(DrawTool::FilledRectangle);
     drag(*canvas, {3, 4}, {8, 6}, Qt::LeftButton);
     // Empty cells of columns 3..8, rows 4..6: columns 5..8 of rows 5 and 6.
     std::vector<QPoint> filled;
@@ -248,7 +248,7 @@ TEST(ShapeTool, FillStaysInItsRegion) {
     };
 
     auto canvas = scene();
-    canvas->getShapeTool().setTool(DrawTool::Fill);
+    canvas->setDrawTool(DrawTool::Fill);
     canvas->setDrawColorIndex(2);
     const std::vector<uint8_t> before = cellBytes(canvas->world());
     press(*canvas, {35, 25}, Qt::LeftButton);
@@ -260,7 +260,7 @@ TEST(ShapeTool, FillStaysInItsRegion) {
 
     // The grain fill of the same part: its grains match the cells, one in four shade b.
     auto grains = scene();
-    grains->getShapeTool().setTool(DrawTool::Fill);
+    grains->setDrawTool(DrawTool::Fill);
     setMode(*grains, kModes[2]);
     drag(*grains, {35, 25}, {35, 25}, Qt::LeftButton);
     const std::vector<uint32_t> list = grainEntries(grains->world());
@@ -292,7 +292,7 @@ TEST(ShapeTool, EachShapeIsOneUndoStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto canvas = boxWorld();
-        canvas->getShapeTool().setTool(c.tool);
+        canvas->setDrawTool(c.tool);
         setMode(*canvas, c.mode);
         drag(*canvas, {3, 3}, {3, 3}, Qt::LeftButton); // one edit before
         const CellsAndGrains before = cellsAndGrains(canvas->world());
@@ -319,7 +319,7 @@ TEST(ShapeTool, PreviewIsNeverInTheWorldAndCancelChangesNothing) {
         auto canvas = makeCanvas(64, 48, kZoom, true);
         fillWorld(*canvas, 1); // grey walls: both preview colours stand out
         canvas->setDrawColorIndex(2);
-        canvas->getShapeTool().setTool(tool);
+        canvas->setDrawTool(tool);
         const CellsAndGrains before = cellsAndGrains(canvas->world());
         const QImage picture = canvas->picture();
         const auto shown = [&] {
@@ -353,7 +353,7 @@ TEST(ShapeTool, PreviewIsNeverInTheWorldAndCancelChangesNothing) {
 TEST(ShapeTool, NothingWithDrawingSwitchedOff) {
     for (const DrawTool tool : {DrawTool::Line, DrawTool::Fill}) {
         auto canvas = boxWorld();
-        canvas->getShapeTool().setTool(tool);
+        canvas->setDrawTool(tool);
         canvas->setDrawing(false);
         const CellsAndGrains before = cellsAndGrains(canvas->world());
         int presses = 0;
@@ -372,14 +372,14 @@ TEST(ShapeTool, NothingWithDrawingSwitchedOff) {
 // shape's tool; the size keys follow the button held.
 TEST(ShapeTool, SecondButtonKeepsTheFirstButtonsShape) {
     auto canvas = boxWorld();
-    canvas->getShapeTool().setTool(DrawTool::Line);
+    canvas->setDrawTool(DrawTool::Line);
     canvas->setDrawColorIndex(2);
     canvas->setPenWidth(1);
     press(*canvas, {6, 6}, Qt::LeftButton);
-    EXPECT_FALSE(canvas->getShapeTool().eraserHeld());
+    EXPECT_FALSE(canvas->eraserHeld());
     send(*canvas, QEvent::MouseButtonPress, {8, 8}, Qt::RightButton,
          Qt::LeftButton | Qt::RightButton);
-    EXPECT_TRUE(canvas->getShapeTool().eraserHeld());
+    EXPECT_TRUE(canvas->eraserHeld());
     const std::vector<uint8_t> before = cellBytes(canvas->world());
     moveTo(*canvas, {12, 6}, Qt::LeftButton);
     EXPECT_EQ(cellBytes(canvas->world()), before);
@@ -388,5 +388,5 @@ TEST(ShapeTool, SecondButtonKeepsTheFirstButtonsShape) {
         EXPECT_EQ(canvas->getPixel(x, 6, DrawForeground), 2) << x;
     EXPECT_EQ(canvas->getPixel(12, 6, DrawForeground), 0);
     release(*canvas, {12, 6}, Qt::LeftButton);
-    EXPECT_FALSE(canvas->getShapeTool().eraserHeld());
+    EXPECT_FALSE(canvas->eraserHeld());
 }

@@ -146,3 +146,40 @@ TEST(Shapes, AnOutlineIsAClosedRingWhicheverCornerComesFirst) {
 }
 
 } // namespace
+
+// What a stroke reports is what it wrote: each cell once, however many stamps cover it, and
+// nothing for a grain pen that found no room or no grain.
+TEST(Shapes, AStrokeSegmentReportsTheCellsItWrote) {
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2, size;
+    } lines[] = {
+        {"a press", 10, 10, 10, 10, 1},
+        {"flat, one wide", 2, 5, 30, 5, 1},
+        {"steep, three wide", 12, 2, 15, 28, 3},
+        {"backwards, four wide", 30, 25, 3, 9, 4},
+        {"wide, out over the edges", -6, -4, 40, 40, 7},
+        {"width 0 is one cell", 5, 5, 9, 7, 0},
+    };
+    for (const auto& l : lines) {
+        TestWorld w(32, 30);
+        int counter = 0;
+        const CellEdit edit =
+            strokeSegment(w.core, l.x1, l.y1, l.x2, l.y2, {DrawForeground, 2}, l.size, counter);
+        const std::vector<uint8_t> bytes = w.cellBytes();
+        EXPECT_EQ(edit.cells, std::count(bytes.begin(), bytes.end(), 2)) << l.name;
+        EXPECT_TRUE(edit.wrote()) << l.name;
+    }
+
+    TestWorld w(32, 30);
+    int counter = 0;
+    const CellPen grains{DrawGryt, 12}, eraser{DrawGryt, 0};
+    EXPECT_FALSE(strokeSegment(w.core, 0, 0, 9, 9, eraser, 3, counter).wrote()) << "no grains";
+    EXPECT_EQ(strokeSegment(w.core, 0, 0, 9, 9, grains, 2, counter).grainsAdded, 9);
+    EXPECT_FALSE(strokeSegment(w.core, 0, 0, 9, 9, grains, 2, counter).wrote()) << "no room";
+    EXPECT_EQ(counter, 9);
+    const CellEdit erased = strokeSegment(w.core, 9, 9, 9, 9, eraser, 3, counter);
+    EXPECT_EQ(erased.grainsRemoved, 9);
+    EXPECT_EQ(erased.cells, 9);
+    EXPECT_EQ(w.core.getGrainCount(), 0);
+}

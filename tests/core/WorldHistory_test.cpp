@@ -63,6 +63,25 @@ TEST(WorldHistory, ANewEditClearsTheRedoList) {
     EXPECT_EQ(h.undoLevels(), 2u);
 }
 
+// An edit that wrote nothing is dropped: no step, no snapshot kept, and Redo stays.
+TEST(WorldHistory, ADroppedEditKeepsBothListsAndItsMemory) {
+    TestWorld w(32, 32);
+    scene(w);
+    WorldHistory h;
+    strokeAndStep(w, h, 20);
+    strokeAndStep(w, h, 22);
+    ASSERT_TRUE(h.undo(w.core));
+    const size_t used = h.bytesUsed();
+    h.beginEdit(w.core);
+    EXPECT_FALSE(h.canRedo()) << "not while an edit is open";
+    h.dropEdit();
+    EXPECT_FALSE(h.editOpen());
+    EXPECT_EQ(h.bytesUsed(), used);
+    EXPECT_EQ(h.undoLevels(), 1u);
+    EXPECT_EQ(h.redoLevels(), 1u);
+    EXPECT_TRUE(h.redo(w.core));
+}
+
 TEST(WorldHistory, TheBudgetDropsTheOldestEditsAndIsNeverExceeded) {
     TestWorld w(32, 32);
     scene(w);
