@@ -18,7 +18,8 @@ class UserFiles;
 /// of its close and its dialogs.
 ///
 /// When can a world be lost?
-/// - "Exit without saving": the user's choice, its recovery copy goes too.
+/// - "Exit without saving": its changes since the last save, as the user chose; the recovery
+///   copy goes too.
 /// - A process that ends without a close (a crash, a power cut, SIGKILL): the changes since
 ///   the autosaver's last copy, all of them while autosave is off. The next start offers the
 ///   copy (restoreLeftOverCopy).
@@ -26,9 +27,10 @@ class UserFiles;
 ///   for a copy is refused; its recovery copy goes with the next one.
 /// - A close by signal when neither the world's file nor the recovery folder can be written;
 ///   standard error says so.
-/// Nothing else: only the Gryt that holds the lock writes Default.gryt, so a second one never
-/// overwrites it (its untitled world is a copy that asks for a name), and a close the user
-/// starts keeps the window when the world cannot be saved.
+/// - Two Gryts that have the same titled file open both save to it: the last save wins.
+/// Only the Gryt that holds the lock writes Default.gryt, so a second one never overwrites it
+/// (its untitled world is a copy that asks for a name), and a close the user starts keeps the
+/// window when the world cannot be saved.
 ///
 /// The lock is taken at construction and held until the keeper goes; when it cannot be had
 /// for any other reason than another holder, this Gryt owns Default.gryt all the same.
