@@ -5,18 +5,16 @@
 #include "app/DropTarget.h"
 #include "app/ExamplesMenu.h"
 #include "app/FileDialog.h"
-#include "app/RecoveryDialog.h"
-#include "app/RecoveryFolder.h"
 #include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/UserFiles.h"
+#include "app/WorldKeeper.h"
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/IdleDriver.h"
-#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenDocument.h"
@@ -128,16 +126,15 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
 
     filePath.clear();
     fileName.clear();
-    defaultFile = userFiles->defaultWorld();
-    // One Gryt at a time owns the untitled world's file. When the lock cannot be had for any
-    // other reason than another holder, this one goes on as before.
-    UserFiles::makeFolderFor(defaultFile);
-    defaultLock = std::make_unique<FileLock>(userFiles->defaultWorldLock());
-    defaultOwned = defaultLock->tryLock() != FileLock::Result::Busy;
-    recovery = std::make_unique<RecoveryFolder>(userFiles->recoveryFolder());
-    worldAutosaver =
-        std::make_unique<Autosaver>(*recovery, *GrytCanvas1, [this] { return filePath; });
-    const bool restored = restoreLeftOverCopy();
+    keeper = std::make_unique<WorldKeeper>(
+        *userFiles, *GrytCanvas1, [this] { return filePath; }, this);
+    const std::optional<RecoveryCopy> restored = keeper->restoreLeftOverCopy();
+    if (restored) {
+        // Under its own name again, so that Save writes there.
+        filePath = restored->originalPath;
+        fileName = fileNamePart(filePath);
+        setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
+    }
 
     if (!restored && arguments.size() == 1) {
         filePath = arguments.front();
@@ -152,19 +149,15 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         }
     }
     if (!restored && filePath.isEmpty()) {
-        if (GrytCanvas1->load(defaultFile)) {
+        if (GrytCanvas1->load(keeper->defaultWorld())) {
             setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
         } else {
             newWorld(240, 260);
         }
     }
     autoSave = true;
-    worldAutosaver->setInterval(autosaveSeconds);
+    keeper->autosaver().setInterval(autosaveSeconds);
     updateCaption();
-    zoomItems[0] = N11;
-    zoomItems[1] = N21;
-    zoomItems[2] = N31;
-    zoomItems[3] = N41;
 }
 
 TForm1::~TForm1() {
@@ -195,7 +188,8 @@ void TForm1::createActions() {
     N21 = Z1->addAction(QStringLiteral("*2"), this, &TForm1::N21Click);
     N31 = Z1->addAction(QStringLiteral("*4"), this, &TForm1::N31Click);
     N41 = Z1->addAction(QStringLiteral("*8"), this, &TForm1::N41Click);
-    for (QAction* item : {N11, N21, N31, N41})
+    std::ranges::copy(std::initializer_list<QAction*>{N11, N21, N31, N41}, zoomItems);
+    for (QAction* item : zoomItems)
         item->setCheckable(true);
     N11->setChecked(true);
     N8 = Setting1->addAction(QStringLiteral("View drawing &tool"), this, &TForm1::N8Click);
@@ -287,21 +281,11 @@ void TForm1::newWorld(int width, int height) {
 }
 
 void TForm1::autoSaveWorld() {
-    if (autoSave && filePath.isEmpty() && !defaultOwned) {
-        // Default.gryt belongs to another Gryt: the world needs a file of its own first.
-        const QString path = askNameForCopy();
-        if (!path.isEmpty() && saveAndName(path)) updateCaption();
-        return;
-    }
-    autoSaveWorldChecked();
-}
-
-bool TForm1::autoSaveWorldChecked() {
-    if (!autoSave) return true;
-    if (!filePath.isEmpty()) return GrytCanvas1->save(filePath);
-    if (!defaultOwned) return false;       // never written by a second Gryt
-    UserFiles::makeFolderFor(defaultFile); // the first write makes the per-user folder
-    return GrytCanvas1->save(defaultFile);
+    if (!autoSave) return;
+    if (!keeper->isCopy())
+        keeper->save();
+    else if (nameCopy()) // Default.gryt is another Gryt's: the world needs a file of its own
+        updateCaption();
 }
 
 void TForm1::refreshToolWindows() {
@@ -340,7 +324,7 @@ void TForm1::updateCaption() {
         caption +=
             showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
     caption += fileName;
-    if (fileName.isEmpty() && !defaultOwned) caption += QStringLiteral("(copy)");
+    if (fileName.isEmpty() && !keeper->ownsDefaultWorld()) caption += QStringLiteral("(copy)");
     setWindowTitle(caption);
 }
 
@@ -394,69 +378,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::FormClose() {
     worldMenu->stopRecording(); // a recording ends with its window
-    // After a signal nobody may be there to answer a dialog, and the program must end.
-    const bool bySignal = platform::messagesGoToStandardError();
-    bool keep = false; // the world goes to the recovery folder
-    if (autoSave && filePath.isEmpty() && !defaultOwned) {
-        // A copy of another Gryt's Default.gryt: saved under a name of its own, or kept.
-        if (bySignal) {
-            keep = true;
-        } else {
-            const QString path = askNameForCopy();
-            if (path.isEmpty() || !saveAndName(path)) return false;
-        }
-    } else if (!autoSaveWorldChecked()) {
-        platform::showMessage(
-            this, kCaption, QStringLiteral("Cannot save"),
-            fileProblem(filePath.isEmpty() ? defaultFile : filePath, GrytCanvas1->errorString()));
-        if (!bySignal) return false; // Save as or Exit without saving from here
-        keep = true;
-    }
-    if (keep)
-        keepInRecovery();
-    else
-        worldAutosaver->discard(); // a normal end: the world is where it belongs
+    if (!keeper->close(autoSave, [this] { return nameCopy(); })) return false;
     writeSettings();
     emit formClosed();
     return true;
 }
 
-void TForm1::keepInRecovery() {
-    QString error;
-    const QString kept = worldAutosaver->keepNow(error);
-    if (kept.isEmpty()) {
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"),
-                              fileProblem(recovery->path(), error));
-        return;
-    }
-    platform::showMessage(this, kCaption,
-                          QStringLiteral("The world was kept in the recovery folder"),
-                          QDir::toNativeSeparators(kept));
-}
-
-QString TForm1::askNameForCopy() {
+bool TForm1::nameCopy() {
     QFileDialog* dialog = saveDialog();
     const QString title = dialog->windowTitle();
     dialog->setWindowTitle(QStringLiteral("Save as (Default.gryt belongs to another Gryt)"));
     const QString path = askSavePath();
     dialog->setWindowTitle(title);
-    return path;
-}
-
-bool TForm1::restoreLeftOverCopy() {
-    const std::optional<RecoveryCopy> copy = RecoveryDialog::offer(*recovery);
-    if (!copy) return false;
-    if (!GrytCanvas1->load(copy->path)) {
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot open"),
-                              fileProblem(copy->path, GrytCanvas1->errorString()));
-        return false;
-    }
-    // Under its own name again, so that Save writes there.
-    filePath = copy->originalPath;
-    fileName = fileNamePart(filePath);
-    setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
-    worldAutosaver->adopt(*copy);
-    return true;
+    return !path.isEmpty() && saveAndName(path);
 }
 
 // Drags (the drawing tool window is the only source) are welcome over the client area where

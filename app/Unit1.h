@@ -1,4 +1,5 @@
 #pragma once
+#include "app/WorldKeeper.h"
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -13,9 +14,7 @@ class Autosaver;
 class DrawMenu;
 class DropTarget;
 class ExamplesMenu;
-class FileLock;
 class IdleDriver;
-class RecoveryFolder;
 class RegionMenu;
 class ScreenFit;
 class TGrytCanvas;
@@ -27,12 +26,9 @@ class WorldMenu;
 /// World menu (WorldMenu, with its recording), the Draw menu (DrawMenu, with
 /// the region commands of RegionMenu), the fit to the screen
 /// (ScreenFit), files dropped from outside (DropTarget) and the example worlds (ExamplesMenu)
-/// are classes of their own that it makes and wires.
-///
-/// Only the Gryt that holds the lock on Default.gryt writes it; a second one shows its world as
-/// a copy and asks for a name instead. A close that cannot save keeps the window, unless a
-/// signal asked for it: then the world goes to the recovery folder. The autosaver keeps a
-/// recovery copy meanwhile, and the start offers the copies that ended runs left.
+/// are classes of their own that it makes and wires. So is WorldKeeper, which decides where the
+/// world may be written and what becomes of it at a close (the lock on Default.gryt, the
+/// recovery copies); the window keeps the world's file name and its dialogs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -77,8 +73,8 @@ class TForm1 : public QMainWindow {
     /// Where this run keeps Gryt4.ini and Default.gryt, and finds the help pages.
     const UserFiles& files() const { return *userFiles; }
     /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
-    bool ownsDefaultWorld() const { return defaultOwned; }
-    Autosaver& autosaver() const { return *worldAutosaver; }
+    bool ownsDefaultWorld() const { return keeper->ownsDefaultWorld(); }
+    Autosaver& autosaver() const { return keeper->autosaver(); }
     /// The path of a help page ("index.html", "Setting.html", ...).
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
@@ -165,14 +161,10 @@ class TForm1 : public QMainWindow {
     void writeSettings();
     /// The close handler; false keeps the window (the world could not be kept).
     bool FormClose();
-    /// Offers the recovery copies of ended runs; true when one became the current world.
-    bool restoreLeftOverCopy();
-    /// Writes the world to the recovery folder and says where, or why it could not.
-    void keepInRecovery();
-    /// askSavePath for an untitled world whose Default.gryt another Gryt owns, saying so.
-    QString askNameForCopy();
+    /// askSavePath for an untitled world whose Default.gryt another Gryt owns, saying so, then
+    /// saveAndName; false when cancelled or failed.
+    bool nameCopy();
     bool FormDragOver(const QPoint& at) const;
-    bool autoSaveWorldChecked();
     void loadBitmap(bool foreground);
     int nearestColorIndex(uint32_t color, bool foreground) const;
     QFileDialog* openDialog();
@@ -193,12 +185,8 @@ class TForm1 : public QMainWindow {
     QString filePath; // "" while the world is untitled
     QString fileName; // the file-name part of filePath
     std::unique_ptr<UserFiles> userFiles;
-    QString defaultFile; // the untitled world's file
-    std::unique_ptr<FileLock> defaultLock;
-    bool defaultOwned = true; // this Gryt may write defaultFile
-    int autosaveSeconds = 60; // AutosaveSeconds in Gryt4.ini, read only
-    std::unique_ptr<RecoveryFolder> recovery;
-    std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
+    int autosaveSeconds = 60;            // AutosaveSeconds in Gryt4.ini, read only
+    std::unique_ptr<WorldKeeper> keeper; // the lock on Default.gryt and the recovery copies
     bool autoSave = false;
     bool closeHandled = false;
     int zoomIndex = 0;                // the zoom in force: 0 to 3 for 1, 2, 4 and 8

@@ -1,0 +1,98 @@
+#include "app/WorldKeeper.h"
+#include "app/Autosaver.h"
+#include "app/RecoveryDialog.h"
+#include "app/UserFiles.h"
+#include "canvas/Grytcanvas.h"
+#include "platform/FileLock.h"
+#include "platform/MessageBox.h"
+#include <QDir>
+#include <utility>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Gryt");
+
+// The detail under a message about a file: which file, and why.
+QString fileProblem(const QString& path, const QString& reason) {
+    return QDir::toNativeSeparators(path) + u'\n' + reason;
+}
+
+} // namespace
+
+WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
+                         std::function<QString()> worldFile, QWidget* window)
+    : canvas(canvas), worldFile(std::move(worldFile)), window(window),
+      defaultFile(files.defaultWorld()) {
+    // One Gryt at a time owns the untitled world's file. When the lock cannot be had for any
+    // other reason than another holder, this one goes on as before.
+    UserFiles::makeFolderFor(defaultFile);
+    defaultLock = std::make_unique<FileLock>(files.defaultWorldLock());
+    defaultOwned = defaultLock->tryLock() != FileLock::Result::Busy;
+    recovery = std::make_unique<RecoveryFolder>(files.recoveryFolder());
+    worldAutosaver = std::make_unique<Autosaver>(*recovery, canvas, this->worldFile);
+}
+
+WorldKeeper::~WorldKeeper() = default;
+
+bool WorldKeeper::isCopy() const {
+    return worldFile().isEmpty() && !defaultOwned;
+}
+
+bool WorldKeeper::save() {
+    const QString filePath = worldFile();
+    if (!filePath.isEmpty()) return canvas.save(filePath);
+    if (!defaultOwned) return false;       // never written by a second Gryt
+    UserFiles::makeFolderFor(defaultFile); // the first write makes the per-user folder
+    return canvas.save(defaultFile);
+}
+
+bool WorldKeeper::close(bool autoSave, const std::function<bool()>& nameCopy) {
+    // After a signal nobody may be there to answer a dialog, and the program must end.
+    const bool bySignal = platform::messagesGoToStandardError();
+    bool keep = false; // the world goes to the recovery folder
+    if (autoSave && isCopy()) {
+        // A copy of another Gryt's Default.gryt: saved under a name of its own, or kept.
+        if (bySignal) {
+            keep = true;
+        } else if (!nameCopy()) {
+            return false;
+        }
+    } else if (autoSave && !save()) {
+        const QString filePath = worldFile();
+        platform::showMessage(
+            window, kCaption, QStringLiteral("Cannot save"),
+            fileProblem(filePath.isEmpty() ? defaultFile : filePath, canvas.errorString()));
+        if (!bySignal) return false; // Save as or Exit without saving from here
+        keep = true;
+    }
+    if (keep)
+        keepInRecovery();
+    else
+        worldAutosaver->discard(); // a normal end: the world is where it belongs
+    return true;
+}
+
+void WorldKeeper::keepInRecovery() {
+    QString error;
+    const QString kept = worldAutosaver->keepNow(error);
+    if (kept.isEmpty()) {
+        platform::showMessage(window, kCaption, QStringLiteral("Cannot save"),
+                              fileProblem(recovery->path(), error));
+        return;
+    }
+    platform::showMessage(window, kCaption,
+                          QStringLiteral("The world was kept in the recovery folder"),
+                          QDir::toNativeSeparators(kept));
+}
+
+std::optional<RecoveryCopy> WorldKeeper::restoreLeftOverCopy() {
+    const std::optional<RecoveryCopy> copy = RecoveryDialog::offer(*recovery);
+    if (!copy) return std::nullopt;
+    if (!canvas.load(copy->path)) {
+        platform::showMessage(window, kCaption, QStringLiteral("Cannot open"),
+                              fileProblem(copy->path, canvas.errorString()));
+        return std::nullopt;
+    }
+    worldAutosaver->adopt(*copy);
+    return copy;
+}

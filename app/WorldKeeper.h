@@ -1,0 +1,84 @@
+#pragma once
+#include "app/RecoveryFolder.h"
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class Autosaver;
+class FileLock;
+class TGrytCanvas;
+class UserFiles;
+
+/// Sees to it that the world in the window is not lost: it holds the lock on Default.gryt,
+/// the recovery folder and the autosaver, decides whether this Gryt may write the world's
+/// file, and what becomes of the world at a close. The main window keeps the world's file
+/// name (worldFile() gives it, "" while untitled), the "Exit without saving" choice, the order
+/// of its close and its dialogs.
+///
+/// When can a world be lost?
+/// - "Exit without saving": its changes since the last save, as the user chose; the recovery
+///   copy goes too.
+/// - A process that ends without a close (a crash, a power cut, SIGKILL): the changes since
+///   the autosaver's last copy, all of them while autosave is off. The next start offers the
+///   copy (restoreLeftOverCopy).
+/// - New and Open save the world first but replace it also when that save fails or the name
+///   for a copy is refused; its recovery copy goes with the next one.
+/// - A close by signal when neither the world's file nor the recovery folder can be written;
+///   standard error says so.
+/// - Two Gryts that have the same titled file open both save to it: the last save wins.
+/// Only the Gryt that holds the lock writes Default.gryt, so a second one never overwrites it
+/// (its untitled world is a copy that asks for a name), and a close the user starts keeps the
+/// window when the world cannot be saved.
+///
+/// The lock is taken at construction and held until the keeper goes; when it cannot be had
+/// for any other reason than another holder, this Gryt owns Default.gryt all the same.
+class WorldKeeper {
+  public:
+    /// files: where Default.gryt, its lock and the recovery folder are. canvas: the world it
+    /// saves and copies. window: the parent of its messages.
+    WorldKeeper(const UserFiles& files, TGrytCanvas& canvas, std::function<QString()> worldFile,
+                QWidget* window);
+    ~WorldKeeper();
+    WorldKeeper(const WorldKeeper&) = delete;
+    WorldKeeper& operator=(const WorldKeeper&) = delete;
+
+    /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
+    bool ownsDefaultWorld() const { return defaultOwned; }
+    /// Whether the world is untitled and Default.gryt another Gryt's: it needs a name of its
+    /// own before it can be saved.
+    bool isCopy() const;
+    /// Default.gryt, the untitled world's file.
+    const QString& defaultWorld() const { return defaultFile; }
+    Autosaver& autosaver() const { return *worldAutosaver; }
+
+    /// Saves the world to its file, or to Default.gryt while untitled (making its folder). A
+    /// copy is not written: false. Failures are not reported here.
+    bool save();
+
+    /// Offers the recovery copies of ended runs. The chosen one is loaded into the canvas and
+    /// becomes this run's own copy; the main window names the world after it. None when
+    /// nothing was chosen, or when the copy cannot be read ("Cannot open").
+    std::optional<RecoveryCopy> restoreLeftOverCopy();
+
+    /// The close's decision on the world; false keeps the window. autoSave: false after "Exit
+    /// without saving". nameCopy asks for a name for a copy and saves it there; false when
+    /// refused or failed. A close by signal (messages go to standard error) never keeps the
+    /// window and never asks: a world that cannot be saved goes to the recovery folder.
+    /// Otherwise the recovery copy is removed.
+    bool close(bool autoSave, const std::function<bool()>& nameCopy);
+
+  private:
+    /// Writes the world to the recovery folder and says where, or why it could not.
+    void keepInRecovery();
+
+    TGrytCanvas& canvas;
+    std::function<QString()> worldFile;
+    QWidget* window;
+    QString defaultFile;
+    std::unique_ptr<FileLock> defaultLock;
+    bool defaultOwned = true; // this Gryt may write defaultFile
+    std::unique_ptr<RecoveryFolder> recovery;
+    std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
+};
