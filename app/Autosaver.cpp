@@ -1,13 +1,11 @@
 #include "app/Autosaver.h"
 #include "app/RecoveryFolder.h"
-#include "canvas/Grytcanvas.h"
+#include "core/WorkerThread.h"
 #include "platform/LocalPath.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -15,9 +13,9 @@ constexpr int kLongestInterval = 7 * 24 * 3600; // seconds; a timer counts milli
 
 } // namespace
 
-Autosaver::Autosaver(RecoveryFolder& folder, const TGrytCanvas& canvas,
+Autosaver::Autosaver(RecoveryFolder& folder, const GrytAdmin& world,
                      std::function<QString()> worldFile, QObject* parent)
-    : QObject(parent), folder(folder), canvas(canvas), worldFile(std::move(worldFile)) {
+    : QObject(parent), folder(folder), world(world), worldFile(std::move(worldFile)) {
     timer.setTimerType(Qt::CoarseTimer);
     connect(&timer, &QTimer::timeout, this, &Autosaver::saveNow);
 }
@@ -47,13 +45,18 @@ void Autosaver::saveNow() {
     QString error;
     if (!prepareJob(error)) {
         const std::lock_guard lock(mutex);
-        const std::string text = error.toLocal8Bit().toStdString();
-        if (text != lastError)
-            std::fprintf(stderr, "Gryt: Cannot keep a recovery copy (%s)\n", text.c_str());
-        lastError = text;
+        reportOnce(error.toLocal8Bit().toStdString());
         return;
     }
-    if (!worker.joinable()) worker = std::thread([this] { workerLoop(); });
+    // Thrown from here, a failed start would end the program through the event loop, and the
+    // world with it.
+    std::string reason;
+    const auto work = [this] { workerLoop(); };
+    if (!worker.joinable() && !gryt::startThread(worker, work, reason)) {
+        const std::lock_guard lock(mutex);
+        reportOnce("no thread to write it: " + reason);
+        return;
+    }
     {
         const std::lock_guard lock(mutex);
         busy = true;
@@ -66,7 +69,7 @@ bool Autosaver::prepareJob(QString& error) {
     QElapsedTimer took;
     took.start();
     std::string reason;
-    if (!next.capture(canvas.world(), reason)) {
+    if (!next.capture(world, reason)) {
         error = QString::fromLocal8Bit(reason);
         return false;
     }
@@ -101,9 +104,8 @@ bool Autosaver::writeJob(std::string& error) {
 }
 
 void Autosaver::workerLoop() {
-    // Below the window's thread: on a busy machine the copy waits, not the steps. (Linux sets
-    // the nice value of a single thread this way.)
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+    // Below the window's thread: on a busy machine the copy waits, not the steps.
+    gryt::lowerThreadPriority(10);
     std::unique_lock lock(mutex);
     for (;;) {
         changed.wait(lock, [this] { return jobReady || stopping; });
@@ -113,12 +115,19 @@ void Autosaver::workerLoop() {
         std::string error;
         const bool ok = writeJob(error);
         lock.lock();
-        if (!ok && error != lastError)
-            std::fprintf(stderr, "Gryt: Cannot keep a recovery copy (%s)\n", error.c_str());
-        lastError = ok ? std::string() : error;
+        if (ok)
+            lastError.clear();
+        else
+            reportOnce(error);
         busy = false;
         changed.notify_all();
     }
+}
+
+void Autosaver::reportOnce(const std::string& error) {
+    if (error != lastError)
+        std::fprintf(stderr, "Gryt: Cannot keep a recovery copy (%s)\n", error.c_str());
+    lastError = error;
 }
 
 void Autosaver::waitUntilWritten() {

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
+class GrytAdmin;
 class RecoveryFolder;
-class TGrytCanvas;
 struct RecoveryCopy;
 
 /// Keeps a recovery copy of the world, so that a crash, a power cut or a kill loses at most
@@ -26,10 +26,16 @@ struct RecoveryCopy;
 /// after this process (see RecoveryFolder). discard() removes it when the program ends
 /// normally; keepNow() writes the world at once and leaves the copy for the next start.
 /// Destroying the autosaver waits for the worker and leaves the copy as it is.
+///
+/// Threads: everything but the worker's writing runs on the window's thread, where the world
+/// is stepped and edited too (the stepping thread only hands steps over), so a snapshot never
+/// meets a step. The worker starts at the first snapshot; when no thread can be started, that
+/// is reported like a failed write (once, until a copy is written) and the next tick tries
+/// again.
 class Autosaver : public QObject {
     Q_OBJECT
   public:
-    Autosaver(RecoveryFolder& folder, const TGrytCanvas& canvas, std::function<QString()> worldFile,
+    Autosaver(RecoveryFolder& folder, const GrytAdmin& world, std::function<QString()> worldFile,
               QObject* parent = nullptr);
     ~Autosaver() override;
 
@@ -64,9 +70,12 @@ class Autosaver : public QObject {
     /// Writes the job's snapshot unless it is the copy already written (worker or caller).
     bool writeJob(std::string& error);
     void workerLoop();
+    /// Tells of a failed snapshot or write on standard error, unless it is the one told last.
+    /// Under the lock.
+    void reportOnce(const std::string& error);
 
     RecoveryFolder& folder;
-    const TGrytCanvas& canvas;
+    const GrytAdmin& world;
     std::function<QString()> worldFile;
     QTimer timer;
     int seconds = 0;

@@ -102,6 +102,5 @@ void Recorder::waitUntilTaken() {
 }
 
 void Recorder::cannotSave(const QString& reason) {
-    platform::showMessage(window, kCaption, QStringLiteral("Cannot save"),
-                          QDir::toNativeSeparators(path) + u'\n' + reason);
+    platform::showFileProblem(window, QStringLiteral("Cannot save"), path, reason);
 }

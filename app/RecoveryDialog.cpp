@@ -108,8 +108,8 @@ void RecoveryDialog::discardClicked() {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         QString error;
         if (!folder.remove(copies[*row], error)) {
-            platform::showMessage(this, QStringLiteral("Gryt"), QStringLiteral("Cannot discard"),
-                                  QDir::toNativeSeparators(copies[*row].path) + u'\n' + error);
+            platform::showFileProblem(this, QStringLiteral("Cannot discard"), copies[*row].path,
+                                      error);
             continue;
         }
         copies.erase(copies.begin() + *row);

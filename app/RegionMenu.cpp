@@ -141,15 +141,15 @@ void RegionMenu::PasteFromFile1Click() {
     // Through the world-file reader, as Open reads it: bounded and checked before use.
     HeadlessWorld source;
     if (!source.load(platform::localPath(path))) {
-        tell(QStringLiteral("Cannot open"), QDir::toNativeSeparators(path) + u'\n' +
-                                                QString::fromLocal8Bit(source.core.errorString()));
+        platform::showFileProblem(window, QStringLiteral("Cannot open"), path,
+                                  QString::fromLocal8Bit(source.core.errorString()));
         return;
     }
     Region region =
         copyRegion(source.core, {0, 0, source.core.getWidth(), source.core.getHeight()});
     if (region.empty()) {
-        tell(QStringLiteral("Cannot open"),
-             QDir::toNativeSeparators(path) + QStringLiteral("\nout of memory"));
+        platform::showFileProblem(window, QStringLiteral("Cannot open"), path,
+                                  QStringLiteral("out of memory"));
         return;
     }
     canvas->getRegionTool().take(std::move(region));

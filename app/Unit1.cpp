@@ -72,11 +72,6 @@ int blue(uint32_t c) {
     return qBlue(toQRgb(c));
 }
 
-// The detail under a message about a file: which file, and why.
-QString fileProblem(const QString& path, const QString& reason) {
-    return QDir::toNativeSeparators(path) + u'\n' + reason;
-}
-
 } // namespace
 
 TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget* parent)
@@ -142,8 +137,8 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         if (GrytCanvas1->load(filePath)) {
             setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
         } else {
-            platform::showMessage(this, kCaption, QStringLiteral("Cannot open file."),
-                                  fileProblem(filePath, GrytCanvas1->errorString()));
+            platform::showFileProblem(this, QStringLiteral("Cannot open file."), filePath,
+                                      GrytCanvas1->errorString());
             filePath.clear();
             fileName.clear();
         }
@@ -455,8 +450,8 @@ bool TForm1::openWorld(const QString& path, bool untitled) {
     worldMenu->stopRecording(); // a recording ends with its world
     autoSaveWorld();
     if (!GrytCanvas1->load(path)) {
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot open"),
-                              fileProblem(path, GrytCanvas1->errorString()));
+        platform::showFileProblem(this, QStringLiteral("Cannot open"), path,
+                                  GrytCanvas1->errorString());
         return false;
     }
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
@@ -498,8 +493,8 @@ QString TForm1::askSavePath() {
 bool TForm1::saveAndName(const QString& path) {
     if (!GrytCanvas1->save(path)) {
         // The world keeps its old name, and the old file is untouched.
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot save"),
-                              fileProblem(path, GrytCanvas1->errorString()));
+        platform::showFileProblem(this, QStringLiteral("Cannot save"), path,
+                                  GrytCanvas1->errorString());
         return false;
     }
     filePath = path;
@@ -568,8 +563,7 @@ void TForm1::loadBitmapFile(const QString& path, bool foreground) {
     }
     GrytCanvas1->setAutoMove(oldAutoMove);
     if (undecodable) // the decoder's reason under our own words, as for other files
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot read the picture."),
-                              fileProblem(path, error));
+        platform::showFileProblem(this, QStringLiteral("Cannot read the picture."), path, error);
     else if (!error.isEmpty())
         platform::showMessage(this, kCaption, error, QDir::toNativeSeparators(path));
 }
@@ -629,8 +623,7 @@ QString TForm1::helpPagePath(const QString& page) const {
 void TForm1::openHelpPage(const QString& page) {
     const QString path = helpPagePath(page);
     const auto cannotShow = [this, path](const QString& reason) {
-        platform::showMessage(this, kCaption, QStringLiteral("Cannot show the help page."),
-                              fileProblem(path, reason));
+        platform::showFileProblem(this, QStringLiteral("Cannot show the help page."), path, reason);
     };
     // An opener that starts may still fail (no browser): it tells so when it ends.
     if (platform::openDocument(path, this, cannotShow)) return;

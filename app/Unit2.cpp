@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 #include "core/Grytadmin.h"
 #include "platform/NumberText.h"
+#include "tools/ToolSupport.h"
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,9 +21,7 @@ constexpr int kLimitHeight = 36; // room for the two lines of the limit message
 TfrmNew::TfrmNew(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle("New gryt");
-    QFont font("Times New Roman");
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(tools::toolFont());
     setFixedSize(kWidth, kHeight);
 
     RadioGroup1 = new QGroupBox("Select size", this);

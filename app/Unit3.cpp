@@ -1,5 +1,6 @@
 #include "app/Unit3.h"
 #include "app/AppIcon.h"
+#include "tools/ToolSupport.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -9,9 +10,7 @@ TfrmAbout* frmAbout = nullptr;
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle("About gryt...");
-    QFont font("Times New Roman");
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(tools::toolFont());
     setFixedSize(273, 179);
 
     Image1 = new QLabel(this);

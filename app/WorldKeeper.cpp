@@ -12,11 +12,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Gryt");
 
-// The detail under a message about a file: which file, and why.
-QString fileProblem(const QString& path, const QString& reason) {
-    return QDir::toNativeSeparators(path) + u'\n' + reason;
-}
-
 } // namespace
 
 WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
@@ -29,7 +24,7 @@ WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
     defaultLock = std::make_unique<FileLock>(files.defaultWorldLock());
     defaultOwned = defaultLock->tryLock() != FileLock::Result::Busy;
     recovery = std::make_unique<RecoveryFolder>(files.recoveryFolder());
-    worldAutosaver = std::make_unique<Autosaver>(*recovery, canvas, this->worldFile);
+    worldAutosaver = std::make_unique<Autosaver>(*recovery, canvas.world(), this->worldFile);
 }
 
 WorldKeeper::~WorldKeeper() = default;
@@ -59,9 +54,9 @@ bool WorldKeeper::close(bool autoSave, const std::function<bool()>& nameCopy) {
         }
     } else if (autoSave && !save()) {
         const QString filePath = worldFile();
-        platform::showMessage(
-            window, kCaption, QStringLiteral("Cannot save"),
-            fileProblem(filePath.isEmpty() ? defaultFile : filePath, canvas.errorString()));
+        platform::showFileProblem(window, QStringLiteral("Cannot save"),
+                                  filePath.isEmpty() ? defaultFile : filePath,
+                                  canvas.errorString());
         if (!bySignal) return false; // Save as or Exit without saving from here
         keep = true;
     }
@@ -76,8 +71,7 @@ void WorldKeeper::keepInRecovery() {
     QString error;
     const QString kept = worldAutosaver->keepNow(error);
     if (kept.isEmpty()) {
-        platform::showMessage(window, kCaption, QStringLiteral("Cannot save"),
-                              fileProblem(recovery->path(), error));
+        platform::showFileProblem(window, QStringLiteral("Cannot save"), recovery->path(), error);
         return;
     }
     platform::showMessage(window, kCaption,
@@ -89,8 +83,8 @@ std::optional<RecoveryCopy> WorldKeeper::restoreLeftOverCopy() {
     const std::optional<RecoveryCopy> copy = RecoveryDialog::offer(*recovery);
     if (!copy) return std::nullopt;
     if (!canvas.load(copy->path)) {
-        platform::showMessage(window, kCaption, QStringLiteral("Cannot open"),
-                              fileProblem(copy->path, canvas.errorString()));
+        platform::showFileProblem(window, QStringLiteral("Cannot open"), copy->path,
+                                  canvas.errorString());
         return std::nullopt;
     }
     worldAutosaver->adopt(*copy);

@@ -1,11 +1,11 @@
 #pragma once
+#include "canvas/BitmapRenderer.h"
 #include "core/LargeArray.h"
 #include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class QPainter;
 class TPalette2;
@@ -58,19 +58,10 @@ class TDirectBitmap {
     const QImage& image() const { return bitmapHandle; }
     /// The size of the conversion buffer kept for painting: that of the last area painted
     /// through it (empty while every paint has been written straight into its device).
-    QSize bufferSize() const { return frame.size(); }
+    QSize bufferSize() const { return renderer.bufferSize(); }
 
   private:
     bool wrapPixels(bool freeOnFailure);
-    void render(QPainter* dc, const QRect& target, const QRect& exposed);
-    /// Writes the device pixels area of the image stretched over the device rectangle target
-    /// straight into the painter's device, when that is an image it can write safely; false,
-    /// with nothing drawn, when it is not.
-    bool renderInPlace(QPainter* dc, const QRect& target, const QRect& area) const;
-    /// Fills out (RGB32 rows of stride bytes) with the device pixels [x0, x1) x [y0, y1) of the
-    /// image stretched over the device rectangle tx, ty, tw, th.
-    void convert(uchar* out, qsizetype stride, int tx, int ty, int tw, int th, int x0, int y0,
-                 int x1, int y1) const;
 
     QImage bitmapHandle;                      // Format_Indexed8 over pixelMemory; null: no image
     gryt::LargeArray<uint8_t> pixelMemory;    // the cells; lives exactly as long as the image
@@ -82,11 +73,5 @@ class TDirectBitmap {
     int width = 0;
     int height = 0;
 
-    // Painting: the colour table padded to 256 entries, and the RGB32 picture of the part last
-    // painted where the device could not be written straight, reused so that a paint
-    // allocates nothing.
-    QRgb lut[256] = {};
-    QImage frame;
-    mutable std::vector<int> runColumn; // source column of each run of equal device columns
-    mutable std::vector<int> runLength;
+    BitmapRenderer renderer; // shows the cells through the colour table
 };

@@ -2,13 +2,13 @@
 #include "cli/Arguments.h"
 #include "cli/Render.h"
 #include "cli/WorldInfo.h"
+#include "core/AtomicFile.h"
 #include "core/HeadlessWorld.h"
 #include "media/GifAnimation.h"
 #include "media/Thumbnail.h"
 #include <QImage>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <new>
 
 namespace {
@@ -25,15 +25,6 @@ std::string oneLine(std::string text) {
 int fail(const std::string& message) {
     std::fprintf(stderr, "gryt-cli: %s\n", oneLine(message).c_str());
     return kFailure;
-}
-
-// Output goes through a temporary file renamed over the target, which would put a plain file
-// in the place of a device or a pipe; only a regular file or a new name may be the target.
-bool isReplaceable(const std::string& path) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(path, ec).type();
-    return type == std::filesystem::file_type::regular ||
-           type == std::filesystem::file_type::not_found || ec;
 }
 
 std::string reason(const GrytAdmin& core) {
@@ -127,7 +118,9 @@ int runCommandLine(const std::vector<std::string>& args) {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.error.empty()) return fail(parsed.error);
     const CliCommand& cmd = parsed.command;
-    if (!cmd.output.empty() && !isReplaceable(cmd.output))
+    // Refused before any work, by the rule every save applies: steps run first would be lost
+    // when the save refused the target.
+    if (!cmd.output.empty() && !isReplaceableTarget(cmd.output))
         return fail("cannot write '" + cmd.output + "': not a regular file");
     try {
         switch (cmd.kind) {

@@ -152,12 +152,14 @@ bool AtomicFile::open(const std::string& path) {
         error = systemError("cannot create");
         return false;
     }
-    // The rename would put a plain file in the place of a device or a pipe.
+    // The rename would put a plain file in the place of a device or a pipe, and cannot put one
+    // in the place of a folder: refused before anything is written.
     struct stat target = {};
-    if (::fstatat(dirFd, name.c_str(), &target, 0) == 0 && !S_ISREG(target.st_mode) &&
-        !S_ISDIR(target.st_mode)) {
+    if (::fstatat(dirFd, name.c_str(), &target, 0) == 0 && !S_ISREG(target.st_mode)) {
         abandon();
-        error = "cannot replace: not a regular file";
+        errno = EISDIR; // the reason the rename would give
+        error = S_ISDIR(target.st_mode) ? systemError("cannot replace")
+                                        : std::string("cannot replace: not a regular file");
         return false;
     }
     removeStaleTemporaries(dirFd, name);
@@ -220,6 +222,11 @@ bool AtomicFile::fail(const char* what) {
     error = systemError(what);
     abandon();
     return false;
+}
+
+bool isReplaceableTarget(const std::string& path) {
+    struct stat target = {};
+    return ::stat(path.c_str(), &target) != 0 || S_ISREG(target.st_mode);
 }
 
 bool writeFileReplacing(const std::string& path, std::span<const FilePiece> pieces,

@@ -20,9 +20,9 @@ struct FilePiece {
 /// commit) drops the temporary and leaves the target untouched.
 ///
 /// A target that is a device or a pipe is refused at open: a rename would put a plain file
-/// in its place. Every failure leaves the old file untouched and no temporary file, and
-/// makes later calls fail until the next open; errorString() tells why, in the form
-/// "cannot create: <system reason>".
+/// in its place. So is a folder, which no rename can replace. Every failure leaves the old file
+/// untouched and no temporary file, and makes later calls fail until the next open; errorString()
+/// tells why, in the form "cannot create: <system reason>".
 class AtomicFile {
   public:
     AtomicFile() = default;
@@ -56,6 +56,11 @@ class AtomicFile {
     std::string temp;           // the temporary's name in the folder; empty while it has none
     std::string error;
 };
+
+/// Whether path is a target that AtomicFile::open takes: nothing there yet, or a regular file
+/// (through a link too). A folder, a device or a pipe is not. A path that cannot be looked at
+/// passes, for the open to tell why. For refusing before the work that makes the content.
+bool isReplaceableTarget(const std::string& path);
 
 /// Writes pieces as the whole new content of path through an AtomicFile. False with a reason
 /// on failure; the old file is then untouched and no temporary file is left.

@@ -1,14 +1,9 @@
 #include "media/GifRecorder.h"
+#include "core/WorkerThread.h"
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <system_error>
 #include <utility>
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -49,11 +44,9 @@ bool GifRecorder::start(const std::string& path, int pictureWidth, int pictureHe
     heldAtMs = givenCs = 0;
     written = 0;
     error.clear();
-    try {
-        worker = std::thread([this] { run(); });
-    } catch (const std::system_error& e) {
-        animation.reset();
-        startError = e.what();
+    if (!gryt::startThread(
+            worker, [this] { run(); }, startError)) {
+        animation.reset(); // drops the file begun beside path
         return false;
     }
     recording = true;
@@ -119,11 +112,9 @@ GifRecorder::Result GifRecorder::stop(uint32_t stopTime) {
 }
 
 void GifRecorder::run() {
-#if defined(__linux__)
     // Below the thread that shows the pictures: on a busy machine the encoder is the one to
     // fall behind, and it then drops frames instead of slowing the steps down.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
+    gryt::lowerThreadPriority(19);
     for (;;) {
         uint32_t stopTime = 0;
         bool finishing = false;

@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <atomic>
@@ -41,6 +42,12 @@ void showMessage(QWidget* parent, const QString& caption, const QString& text,
     openBoxes.emplace_back(&box);
     box.exec();
     openBoxes.pop_back();
+}
+
+void showFileProblem(QWidget* parent, const QString& text, const QString& path,
+                     const QString& reason) {
+    showMessage(parent, QStringLiteral("Gryt"), text,
+                QDir::toNativeSeparators(path) + u'\n' + reason);
 }
 
 void setMessagesToStandardError(bool on) {

@@ -1,12 +1,12 @@
 #include "platform/PictureFile.h"
 #include "core/BmpLayout.h"
 #include "core/RegularFile.h"
+#include "platform/AtomicFileDevice.h"
 #include "platform/LocalPath.h"
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 QImage readPictureFile(const QString& path, QString& error, bool* undecodable) {
     if (undecodable) *undecodable = false;
@@ -52,18 +52,18 @@ QByteArray pictureFormatFor(const QString& path) {
 
 bool writePictureFile(const QString& path, const QImage& picture, const QByteArray& format,
                       QString& reason) {
-    QSaveFile file(path);
+    AtomicFileDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
         return false;
     }
     QImageWriter writer(&file, format);
     if (!writer.write(picture)) {
-        // A failing disk makes the encoder fail too; the file then knows the better reason.
-        reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return false;
+        // A failed write makes the encoder fail too; the file then knows the better reason.
+        reason = file.writeFailed() ? file.errorString() : writer.errorString();
+        return false; // the file drops what was written
     }
+    // Also when the encoder saw no failure: not every one looks at what its writes return.
     if (!file.commit()) {
         reason = file.errorString();
         return false;

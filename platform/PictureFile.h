@@ -12,9 +12,10 @@ QImage readPictureFile(const QString& path, QString& error, bool* undecodable = 
 
 inline constexpr qint64 maxPictureFileSize = qint64{256} << 20;
 
-/// Writes picture to path as a PNG file, through a temporary file beside it that replaces path
-/// only once the whole picture is written, so a failed write leaves an old file as it was.
-/// False, with the reason in reason, when the file could not be written.
+/// Writes picture to path as a PNG file through an AtomicFile: a temporary file beside it
+/// replaces path only once the whole picture is written and flushed, so a failed write leaves
+/// an old file as it was, and a device or a pipe at path is refused, never replaced. False,
+/// with the reason in reason (AtomicFile's, or the encoder's), when the file was not written.
 bool writePngFile(const QString& path, const QImage& picture, QString& reason);
 /// The same for the picture formats Save picture offers, by the file's extension: "png",
 /// "bmp", "jpg" or "jpeg" (any case), PNG when the name has none. Empty for another extension.

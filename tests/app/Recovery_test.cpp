@@ -3,7 +3,9 @@
 #include "app/Autosaver.h"
 #include "app/RecoveryDialog.h"
 #include "app/Unit1.h"
+#include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
+#include "core/WorkerThread.h"
 #include "core/Worldfile.h"
 #include "platform/FileLock.h"
 #include "tests/support/ProgramTest.h"
@@ -367,6 +369,27 @@ TEST_F(RecoveryTest, AutosaveOffWritesNothing) {
     EXPECT_EQ(Form1->autosaver().copiesWritten(), 0);
     EXPECT_FALSE(QFile::exists(portableRecoveryFolder()));
     EXPECT_FALSE(QFile::exists(stateFolder()));
+}
+
+TEST_F(RecoveryTest, AWorkerThatCannotStartIsToldOnceAndTheCloseStillSaves) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    Form1->worldMenu->Pause1->trigger();
+    gryt::failThreadStartsForTests(true);
+    testing::internal::CaptureStderr();
+    for (int tick = 0; tick < 3; ++tick) {
+        canvas()->stepOnce(); // a new world each time, so each tick has a copy to write
+        Form1->autosaver().saveNow();
+    }
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(err.count("Gryt: Cannot keep a recovery copy (no thread to write it: "), 1)
+        << err.toStdString();
+    EXPECT_EQ(Form1->autosaver().copiesWritten(), 0);
+    const QByteArray world = worldBytes();
+    closeAndQuit(); // still without threads: the close must not wait for a worker
+    gryt::failThreadStartsForTests(false);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(readFile(file("Default.gryt")), world);
+    EXPECT_TRUE(worldFilesIn(recoveryFolder()).isEmpty());
 }
 
 } // namespace

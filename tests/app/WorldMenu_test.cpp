@@ -6,10 +6,12 @@
 #include "canvas/Grytcanvas.h"
 #include "core/Random.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/ProgramTest.h"
 #include "tools/Setting.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <sys/stat.h>
 
 namespace {
 
@@ -289,6 +292,36 @@ TEST_F(WorldMenuTest, SavePictureSaysWhyItCannotSave) {
     EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
     EXPECT_TRUE(messageDetails.value(0).startsWith("/proc/shot.png: "))
         << messageDetails.value(0).toStdString();
+}
+
+TEST_F(WorldMenuTest, SavePictureRefusesAPipeOrADeviceAndLeavesThemAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    const Fifo pipe(file("pipe.png").toStdString());
+    // A device under a picture's name (Save picture adds ".png" to "/dev/null").
+    ASSERT_TRUE(QFile::link("/dev/null", file("device.png")));
+    for (const QString& path : {file("pipe.png"), file("device.png")}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.clear();
+        messageDetails.clear();
+        bool answered = false;
+        EXPECT_TRUE(pipe.runsWithoutBlocking([&] {
+            answered =
+                withModal(chooseFile(path), [] { Form1->worldMenu->SavePicture1->trigger(); });
+        })) << "the save waited on the pipe";
+        ASSERT_TRUE(answered);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], std::make_pair(QString("Gryt"), QString("Cannot save")));
+        EXPECT_EQ(messageDetails.value(0), path + ": cannot replace: not a regular file");
+    }
+    struct stat st = {};
+    ASSERT_EQ(::stat(pipe.path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(file("device.png")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(QDir(programDir()).entryList({"pipe*", "device*"}, QDir::AllEntries | QDir::System),
+              (QStringList{"device.png", "pipe.png"}));
 }
 
 TEST_F(WorldMenuTest, SavePictureWritesTheFormatItsNameAsksForAndRefusesOthers) {

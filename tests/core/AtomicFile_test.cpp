@@ -2,6 +2,7 @@
 // and no temporary file outlives the replacement. Saving a world through it (killed saves,
 // failed writes, pipes) is tested with the world files.
 #include "core/AtomicFile.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,36 @@ TEST(AtomicFileTest, TargetsThatCannotBeReplacedAreRefusedAtOpen) {
     std::string error;
     EXPECT_FALSE(writeFileReplacing("/dev/null", {}, error));
     EXPECT_EQ(error, "cannot replace: not a regular file");
+
+    // A folder of that name: no rename can put a file there, so nothing is written first.
+    TempDir other;
+    fs::create_directory(other.file("t"));
+    AtomicFile file;
+    EXPECT_FALSE(file.open(other.file("t")));
+    EXPECT_EQ(file.errorString(), "cannot replace: Is a directory");
+    EXPECT_EQ(listing(other.path()), std::set<std::string>{"t"});
+}
+
+TEST(AtomicFileTest, TheTargetRuleCanBeAskedBeforeTheWork) {
+    TempDir dir;
+    writeFileBytes(dir.file("file"), Bytes{1});
+    fs::create_symlink(dir.file("file"), dir.file("link"));
+    fs::create_directory(dir.file("folder"));
+    const Fifo pipe(dir.file("pipe"));
+    const struct {
+        std::string path;
+        bool replaceable;
+    } cases[] = {
+        {dir.file("file"), true},    {dir.file("link"), true},     {dir.file("new"), true},
+        {dir.file("none/t"), true}, // the open tells why it cannot be made
+        {dir.file("folder"), false}, {dir.file("folder/"), false}, {dir.file("pipe"), false},
+        {"/dev/null", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isReplaceableTarget(c.path), c.replaceable) << c.path;
+        if (!c.replaceable) {
+            AtomicFile file;
+            EXPECT_FALSE(file.open(c.path)) << c.path << ": the open agrees";
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "core/Worldfile.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -528,15 +529,11 @@ TEST_F(WorldFileTest, SaveThatCannotWriteKeepsTheOldFile) {
         // Permissions do not bind this user (root): a file size limit makes the write fail
         // part-way instead, as a full disk would.
         fs::permissions(folder, fs::perms::owner_all);
-        struct rlimit saved;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        struct rlimit tiny = saved;
-        tiny.rlim_cur = 4096;
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        const bool saved4 = w.core.saveWorld(folder + "/world.gryt");
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
+        bool saved4 = true;
+        {
+            const FileSizeLimit limit(4096);
+            saved4 = w.core.saveWorld(folder + "/world.gryt");
+        }
         EXPECT_FALSE(saved4);
     } else {
         EXPECT_FALSE(w.core.saveWorld(folder + "/world.gryt"));

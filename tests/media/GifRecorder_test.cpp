@@ -1,3 +1,4 @@
+#include "core/WorkerThread.h"
 #include "media/GifRecorder.h"
 #include "tests/media/ColorTables.h"
 #include "tests/support/DecodedGif.h"
@@ -135,6 +136,23 @@ TEST(GifRecorder, AFileThatCannotBeWrittenLeavesNoFile) {
         EXPECT_FALSE(result.saved);
         EXPECT_FALSE(result.error.empty());
         EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    {
+        SCOPED_TRACE("no thread for the encoder");
+        const std::string folder = dir.file("threadless");
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        GifRecorder recorder;
+        gryt::failThreadStartsForTests(true);
+        error.clear();
+        const bool started = recorder.start(folder + "/a.gif", kWidth, kHeight, 1, error);
+        gryt::failThreadStartsForTests(false);
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(recorder.isRecording());
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << "the file begun beside it is gone";
+        ASSERT_TRUE(recorder.start(folder + "/a.gif", kWidth, kHeight, 1, error)) << error;
+        recorder.offer(view(pixels), colorTable(0), 0);
+        EXPECT_TRUE(recorder.stop(100).saved) << "a later start has its thread";
     }
 }
 

@@ -1,6 +1,8 @@
-// The PNG writer that Save picture and gryt-cli render share: a written picture reads back the
-// same, and a failed write leaves the folder as it was.
+// The picture writer that Save picture and gryt-cli render share: a written picture reads back
+// the same, and a failed write leaves the folder as it was.
 #include "platform/PictureFile.h"
+#include "tests/support/Fifo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include <QList>
 #include <algorithm>
@@ -67,6 +69,55 @@ TEST(WritePngFile, AFailedWriteSaysWhyAndLeavesTheFolderAsItWas) {
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"shot.png"});
         EXPECT_EQ(readFileBytes(old), (std::vector<uint8_t>{'o', 'l', 'd'}));
     }
+}
+
+TEST(WritePictureFile, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
+    // Noise does not compress: every format's file is far larger than the limit below.
+    QImage noise(256, 256, QImage::Format_RGB32);
+    uint32_t x = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int i = 0; i < noise.width(); ++i) {
+            x = x * 1103515245u + 12345u;
+            line[i] = 0xff000000u | (x >> 8);
+        }
+    }
+    const std::vector<uint8_t> old{'o', 'l', 'd'};
+    // BMP and JPEG writers do not all look at what a write returns: the file must still know.
+    for (const char* format : {"png", "bmp", "jpg"}) {
+        SCOPED_TRACE(format);
+        TempDir dir;
+        const std::string path = dir.file(std::string("shot.") + format);
+        writeFileBytes(path, old);
+        QString reason;
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096);
+            written = writePictureFile(QString::fromStdString(path), noise, format, reason);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(reason, "cannot write: File too large");
+        EXPECT_EQ(readFileBytes(path), old);
+        EXPECT_EQ(namesIn(dir.path()).size(), 1u) << "no temporary file is left";
+        ASSERT_TRUE(writePictureFile(QString::fromStdString(path), noise, format, reason))
+            << "without the limit: " << reason.toStdString();
+    }
+}
+
+TEST(WritePictureFile, APipeOrADeviceIsRefusedAndLeftAsItWas) {
+    TempDir dir;
+    const Fifo pipe(dir.file("pipe.png"));
+    for (const std::string& path : {pipe.path(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        QString reason;
+        EXPECT_TRUE(pipe.runsWithoutBlocking([&] {
+            EXPECT_FALSE(writePngFile(QString::fromStdString(path), indexedPicture(), reason));
+        }));
+        EXPECT_EQ(reason, "cannot replace: not a regular file");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.path()));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"pipe.png"});
 }
 
 } // namespace
