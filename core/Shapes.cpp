@@ -3,32 +3,54 @@
 #include <algorithm>
 #include <cstdint>
 
-CellEdit grainStamp(GrytAdmin& world, int x, int y, const CellPen& pen, int size,
-                    int& placementCounter) {
-    uint8_t* cells = world.getCells();
-    const CellRect square = world.grainSquare(x, y, pen.erases(), size);
-    if (!cells || square.isEmpty()) return {};
+namespace {
+
+// The grain pen over a block of cells inside the world: the eraser removes the grains in it;
+// placing gives each empty cell a grain by the grain pen's rule, column by column (each from
+// the top) or row by row (each from the left).
+CellEdit grainPenOver(GrytAdmin& world, CellArea block, bool byColumns, const CellPen& pen,
+                      int& placementCounter) {
     CellEdit edit;
     const int before = world.getGrainCount();
     if (pen.erases()) {
-        // Every grain lies in the world, so the clipped square holds the same grains.
         edit.grainsRemoved =
-            before - world.deleteGrains(square.left, square.top, square.right - square.left + 1,
-                                        square.bottom - square.top + 1);
-        edit.cells = edit.grainsRemoved;
+            before - world.deleteGrains(block.x, block.y, block.width, block.height);
+        edit.cells = edit.grainsRemoved; // the cells the eraser emptied
         return edit;
     }
+    uint8_t* cells = world.getCells();
     const int width = world.getWidth();
     GrainPen grains(pen.colour, placementCounter);
-    for (int column = square.left; column <= square.right; ++column)
-        for (int row = square.top; row <= square.bottom; ++row) {
-            const int position = row * width + column;
-            if ((cells[position] & 0x0F) != 0) continue; // only empty cells
-            world.addGrain(grains.next(), position);
-        }
+    const auto place = [&](int column, int row) {
+        const int position = row * width + column;
+        if ((cells[position] & 0x0F) == 0) world.addGrain(grains.next(), position);
+    };
+    const int right = block.x + block.width; // exclusive, as bottom
+    const int bottom = block.y + block.height;
+    if (byColumns) {
+        for (int column = block.x; column < right; ++column)
+            for (int row = block.y; row < bottom; ++row)
+                place(column, row);
+    } else {
+        for (int row = block.y; row < bottom; ++row)
+            for (int column = block.x; column < right; ++column)
+                place(column, row);
+    }
     edit.grainsAdded = world.getGrainCount() - before;
     edit.cells = edit.grainsAdded;
     return edit;
+}
+
+} // namespace
+
+CellEdit grainStamp(GrytAdmin& world, int x, int y, const CellPen& pen, int size,
+                    int& placementCounter) {
+    const CellRect square = world.grainSquare(x, y, pen.erases(), size);
+    if (!world.getCells() || square.isEmpty()) return {};
+    // Every grain lies in the world, so the clipped square holds the same grains.
+    const CellArea block{square.left, square.top, square.right - square.left + 1,
+                         square.bottom - square.top + 1};
+    return grainPenOver(world, block, true, pen, placementCounter);
 }
 
 CellEdit strokeSegment(GrytAdmin& world, int x1, int y1, int x2, int y2, const CellPen& pen,
@@ -57,38 +79,17 @@ CellEdit fillRectangle(GrytAdmin& world, int x1, int y1, int x2, int y2, const C
     const int width = world.getWidth();
     const CellArea area = filledRectangleArea(x1, y1, x2, y2, width, world.getHeight());
     if (!cells || area.empty()) return {};
-    const int left = area.x, top = area.y;
-    const int right = area.x + area.width - 1, bottom = area.y + area.height - 1;
-    const int columns = right - left + 1;
-    const int rows = bottom - top + 1;
-
+    if (pen.mask == DrawGryt) return grainPenOver(world, area, false, pen, placementCounter);
     CellEdit edit;
     const int before = world.getGrainCount();
-    if (pen.mask == DrawGryt && pen.erases()) {
-        edit.grainsRemoved = before - world.deleteGrains(left, top, columns, rows);
-        edit.cells = edit.grainsRemoved; // the cells the eraser emptied
-        return edit;
-    }
-    if (pen.mask == DrawGryt) {
-        GrainPen grains(pen.colour, placementCounter);
-        for (int row = top; row <= bottom; ++row)
-            for (int col = left; col <= right; ++col) {
-                const int position = row * width + col;
-                if ((cells[position] & 0x0F) != 0) continue; // only empty cells
-                world.addGrain(grains.next(), position);
-            }
-        edit.grainsAdded = world.getGrainCount() - before;
-        edit.cells = edit.grainsAdded;
-        return edit;
-    }
     if (pen.mask != DrawBackground)
-        edit.grainsRemoved = before - world.deleteGrains(left, top, columns, rows);
-    for (int row = top; row <= bottom; ++row) {
+        edit.grainsRemoved = before - world.deleteGrains(area.x, area.y, area.width, area.height);
+    for (int row = area.y; row < area.y + area.height; ++row) {
         uint8_t* line = cells + static_cast<size_t>(row) * width;
-        for (int col = left; col <= right; ++col)
+        for (int col = area.x; col < area.x + area.width; ++col)
             line[col] = pen.apply(line[col]);
     }
-    edit.cells = static_cast<int64_t>(columns) * rows;
+    edit.cells = int64_t{area.width} * area.height;
     return edit;
 }
 

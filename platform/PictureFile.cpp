@@ -55,6 +55,10 @@ bool writePictureFile(const QString& path, const QImage& picture, const QByteArr
     AtomicFileDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
+        // A picture that cannot be made has always been reported by the system's reason alone
+        // (scripts read gryt-cli's line); refusals of other kinds keep their words.
+        const QString create = QStringLiteral("cannot create: ");
+        if (reason.startsWith(create)) reason.remove(0, create.size());
         return false;
     }
     QImageWriter writer(&file, format);

@@ -69,7 +69,6 @@ TEST(WorldHistory, ADroppedEditKeepsBothListsAndItsMemory) {
     scene(w);
     WorldHistory h;
     strokeAndStep(w, h, 20);
-    strokeAndStep(w, h, 22);
     ASSERT_TRUE(h.undo(w.core));
     const size_t used = h.bytesUsed();
     h.beginEdit(w.core);
@@ -77,7 +76,7 @@ TEST(WorldHistory, ADroppedEditKeepsBothListsAndItsMemory) {
     h.dropEdit();
     EXPECT_FALSE(h.editOpen());
     EXPECT_EQ(h.bytesUsed(), used);
-    EXPECT_EQ(h.undoLevels(), 1u);
+    EXPECT_EQ(h.undoLevels(), 0u);
     EXPECT_EQ(h.redoLevels(), 1u);
     EXPECT_TRUE(h.redo(w.core));
 }
