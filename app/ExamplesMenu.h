@@ -6,7 +6,8 @@
 class QMenu;
 
 /// Help › Example worlds: a submenu with one item per world file (*.gryt) in the examples
-/// folder, named after the file without its extension and listed by name; choosing one calls
+/// folder, named by the title the world carries (its file name without the extension when it
+/// has none or cannot be read) and listed in the order of the files' names; choosing one calls
 /// open with the file's path. The folder is read once, when the menu is made; without a
 /// folder, or with no world in it, the submenu is there but disabled.
 ///

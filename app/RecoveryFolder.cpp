@@ -68,10 +68,8 @@ RecoveryCopy describe(const QString& path) {
     copy.time = QFileInfo(path).lastModified();
     // The same checks as a load makes before it touches a world.
     auto header = std::make_unique<WorldFileHeader>();
-    WorldFileReader reader;
     std::string error;
-    const GrytAdmin scratch(nullptr); // what an old-format copy would be upgraded against
-    if (reader.open(platform::localPath(path), scratch, *header, error)) {
+    if (readWorldFileHeader(platform::localPath(path), *header, error)) {
         copy.size = QSize(header->width, header->height);
     } else {
         copy.damaged = true;

@@ -11,6 +11,7 @@
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/UserFiles.h"
+#include "app/WorldInfoPanel.h"
 #include "app/WorldKeeper.h"
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
@@ -202,8 +203,11 @@ void TForm1::createActions() {
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
     Index1->setShortcut(QKeySequence(Qt::Key_F1));
-    examplesMenu = new ExamplesMenu(Help1, userFiles->examplesFolder(),
-                                    [this](const QString& path) { openWorld(path, true); });
+    // An example explains itself in the world's note.
+    examplesMenu =
+        new ExamplesMenu(Help1, userFiles->examplesFolder(), [this](const QString& path) {
+            if (openWorld(path, true)) worldMenu->worldInfo->showBeside();
+        });
     N6 = Help1->addAction(QStringLiteral("&About"), this, &TForm1::N6Click);
 
     // The desktop's usual keys for the same commands, shown in the menus beside them.
@@ -285,6 +289,7 @@ void TForm1::autoSaveWorld() {
 
 void TForm1::refreshToolWindows() {
     toolWindows::refreshAll();
+    worldMenu->worldInfo->refresh();
 }
 
 void TForm1::setZoom(int factor) {

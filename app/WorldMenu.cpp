@@ -2,6 +2,7 @@
 #include "app/FileDialog.h"
 #include "app/Recorder.h"
 #include "app/ToolWindows.h"
+#include "app/WorldInfoPanel.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureFile.h"
@@ -66,6 +67,10 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
         World1->addAction(QStringLiteral("&Record animation..."), this, &WorldMenu::Record1Click);
     Record1->setCheckable(true);
     Record1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    World1->addSeparator();
+    worldInfo = new WorldInfoPanel(window, canvas);
+    AboutWorld1 = World1->addAction(QStringLiteral("&About this world..."), worldInfo,
+                                    &WorldInfoPanel::showBeside);
     recorder = new Recorder(window, canvas);
     connect(recorder, &Recorder::recordingChanged, this, [this](bool on) {
         Record1->setChecked(on);

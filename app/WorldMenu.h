@@ -10,6 +10,7 @@ class QMainWindow;
 class QMenu;
 class Recorder;
 class TGrytCanvas;
+class WorldInfoPanel;
 
 /// The World menu: commands on the running world beside the classic ones (pause, single step,
 /// undo and redo of edits, clear the world or only its grains, save the picture as shown,
@@ -23,8 +24,10 @@ class TGrytCanvas;
 /// the window's, made at their first use, and open in the folder that startFolder gives at
 /// that moment; a failed save is told in a message box. Recording is a Recorder's job; Record
 /// animation is checked while one runs, and chosen again stops it. Further commands on the
-/// world are added to World1. A Speed item sets the world's
-/// move interval as the settings window's Speed field does, and the tool windows follow.
+/// world are added to World1. About this world... shows the world's note in a panel of its own,
+/// which the window also shows when an example opens and refreshes when the world is replaced. A
+/// Speed item sets the world's move interval as the settings window's Speed field does, and the
+/// tool windows follow.
 class WorldMenu : public QObject {
     Q_OBJECT
   public:
@@ -53,6 +56,9 @@ class WorldMenu : public QObject {
     /// Fastest, Fast, Normal and Slow, in milliseconds between steps.
     static constexpr uint32_t kSpeeds[4] = {0, 5, 20, 100};
     QAction* Record1 = nullptr;
+    /// About this world...: the world's title and text, editable (see WorldInfoPanel).
+    QAction* AboutWorld1 = nullptr;
+    WorldInfoPanel* worldInfo = nullptr;
     QFileDialog* PictureDialog = nullptr;   // null until Save picture is first used
     QFileDialog* AnimationDialog = nullptr; // null until Record animation is first used
     Recorder* recorder = nullptr;           // the recording that Record animation runs

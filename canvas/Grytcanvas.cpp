@@ -7,6 +7,7 @@
 #include "core/Shapes.h"
 #include "platform/Clock.h"
 #include "platform/LocalPath.h"
+#include "platform/WorldText.h"
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QStringDecoder>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -24,19 +24,6 @@ namespace {
 
 bool isDrawingButton(Qt::MouseButton b) {
     return b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton;
-}
-
-QString decodeText(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    // Worlds from older programs carry 8-bit texts that are not UTF-8.
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return text;
-}
-
-std::string encodeText(const QString& text) {
-    return text.toUtf8().toStdString();
 }
 
 } // namespace
@@ -141,16 +128,16 @@ void TGrytCanvas::setAllowZoom(bool on) {
 // --- Properties -----------------------------------------------------------------------------
 
 QString TGrytCanvas::getTitle() const {
-    return decodeText(worldCore->getTitleText());
+    return platform::decodeWorldText(worldCore->getTitleText());
 }
 void TGrytCanvas::setTitle(const QString& text) {
-    worldCore->setTitleText(encodeText(text));
+    worldCore->setTitleText(platform::encodeWorldText(text));
 }
 QString TGrytCanvas::getExtraInfo() const {
-    return decodeText(worldCore->getExtraText());
+    return platform::decodeWorldText(worldCore->getExtraText());
 }
 void TGrytCanvas::setExtraInfo(const QString& text) {
-    worldCore->setExtraText(encodeText(text));
+    worldCore->setExtraText(platform::encodeWorldText(text));
 }
 
 void TGrytCanvas::setDrawColorMask(TDrawMask mask) {

@@ -422,3 +422,9 @@ std::vector<uint8_t> encodeWorldFile(const GrytAdmin& core) {
     }
     return out;
 }
+
+bool readWorldFileHeader(const std::string& path, WorldFileHeader& out, std::string& error) {
+    const GrytAdmin scratch(nullptr);
+    WorldFileReader reader;
+    return reader.open(path, scratch, out, error);
+}

@@ -65,6 +65,11 @@ class WorldFileReader {
     bool oldFormat = false;    // "GRYT3": grains are bare positions, their values not in cells
 };
 
+/// Reads and checks a world file's header, colours, tables and texts as a load does before it
+/// touches a world (an old file upgraded against a fresh one), to describe the file without
+/// reading its cells. False with a reason when the file is not a sound world.
+bool readWorldFileHeader(const std::string& path, WorldFileHeader& out, std::string& error);
+
 /// The largest file a world may take when its texts are titleLength and extraLength bytes
 /// long: the most cells and grain entries a world may hold, and those texts.
 uint64_t largestWorldFile(uint64_t titleLength, uint64_t extraLength);

@@ -114,7 +114,7 @@ class Example {
 // Sand in an hourglass: the bulbs' walls are parabolas, upright at the ends and at 45
 // degrees at the neck, so the sand runs through a neck seven cells wide.
 bool hourglass(const std::string& folder) {
-    Example e(200, 300);
+    Example e(320, 300);
     e.outline(true);
     e.backColor(0, rgb(12, 10, 18));
     e.backColor(1, rgb(28, 36, 52)); // the glass
@@ -162,7 +162,7 @@ bool hourglass(const std::string& folder) {
 // roof into two bins and leaves them through slots in their floors. The world has no floor or
 // ceiling of its own, so what falls out of the bottom comes back in at the top.
 bool funnels(const std::string& folder) {
-    Example e(240, 320);
+    Example e(320, 320);
     e.outline(false);
     e.backColor(0, rgb(14, 18, 30));
     e.foreColor(kWall, rgb(120, 130, 150));
@@ -201,7 +201,7 @@ bool funnels(const std::string& folder) {
 // The two grain kinds poured together: each hopper holds one kind, both empty onto the same
 // zigzag of shelves and end in one bin.
 bool mixing(const std::string& folder) {
-    Example e(240, 260);
+    Example e(320, 260);
     e.outline(true);
     e.backColor(0, rgb(16, 16, 22));
     e.foreColor(kWall, rgb(140, 140, 150));
@@ -236,7 +236,7 @@ bool mixing(const std::string& folder) {
 
 // A user rule table: User gryt 1 is Normal gryt turned upside down, so its grains rise.
 bool upsideDown(const std::string& folder) {
-    Example e(200, 240);
+    Example e(320, 240);
     e.outline(true);
     e.backColor(0, rgb(8, 20, 45));
     e.foreColor(kWall, rgb(110, 120, 140));
