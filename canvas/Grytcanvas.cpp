@@ -518,11 +518,17 @@ void TGrytCanvas::strokeTo(QPoint cell) {
     lastCell = cell;
 }
 
-QPoint TGrytCanvas::pointerCell() const {
+std::optional<QPoint> TGrytCanvas::pointerCell() const {
     const QPoint pointer = mapFromGlobal(QCursor::pos());
-    const QPoint pixel =
-        rect().contains(pointer) ? pointer : visibleRegion().boundingRect().topLeft();
-    return zoomMap().cellAt(pixel.x(), pixel.y());
+    if (!rect().contains(pointer)) return std::nullopt;
+    return zoomMap().cellAt(pointer.x(), pointer.y());
+}
+
+QRect TGrytCanvas::cellsInView() const {
+    const QRect shown = visibleRegion().boundingRect();
+    if (shown.isEmpty()) return {};
+    const ZoomMap map = zoomMap();
+    return QRect(map.cellAt(shown.left(), shown.top()), map.cellAt(shown.right(), shown.bottom()));
 }
 
 CellRect TGrytCanvas::grytSquare(int x, int y, int colour, int size) const {

@@ -314,7 +314,8 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
   private:
     // --- ToolHost ---
     void updatePixels(const QRegion& pixels) override { update(pixels); }
-    QPoint pointerCell() const override;
+    std::optional<QPoint> pointerCell() const override;
+    QRect cellsInView() const override;
 
     void writeEntry(int index, TColor color);
     void stopMoveThread();

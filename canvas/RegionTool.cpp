@@ -69,7 +69,14 @@ void RegionTool::take(Region region) {
     const QRect before = handCells();
     hand = std::move(region);
     handImage = QImage(); // made again for the new cells at the next paint
-    at = host.pointerCell();
+    // Under the pointer, or else in the middle of what the view shows.
+    if (const std::optional<QPoint> pointer = host.pointerCell()) {
+        at = *pointer;
+    } else {
+        const QRect view = host.cellsInView();
+        at = view.isEmpty() ? QPoint(0, 0)
+                            : view.center() - QPoint((hand.width - 1) / 2, (hand.height - 1) / 2);
+    }
     handChanged(before);
     emit changed();
 }

@@ -46,8 +46,8 @@ class RegionTool : public QObject, public CanvasTool {
     const Region& inHand() const { return hand; }
     /// The cell the region's top left cell is over.
     QPoint handCell() const { return at; }
-    /// Takes region in hand, its top left at the pointer's cell (or at the top left of the
-    /// part of the world in view, when the pointer is elsewhere). Nothing for an empty one.
+    /// Takes region in hand, its top left at the pointer's cell (or centred in the part of the
+    /// world in view, when the pointer is elsewhere). Nothing for an empty one.
     void take(Region region);
     /// Puts the region in hand down at its cell: one edit for Undo. It stays in hand.
     CellEdit place();

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRgb>
 #include <functional>
+#include <optional>
 
 class GrytAdmin;
 class QRegion;
@@ -42,8 +43,10 @@ class ToolHost {
     virtual const QList<QRgb>* GetPalette() const = 0;
     /// Repaints control pixels the tool drew or will draw over.
     virtual void updatePixels(const QRegion& pixels) = 0;
-    /// The cell under the pointer, or the top left cell in view when the pointer is elsewhere.
-    virtual QPoint pointerCell() const = 0;
+    /// The cell under the pointer; nothing while the pointer is elsewhere.
+    virtual std::optional<QPoint> pointerCell() const = 0;
+    /// The cells the view shows now, parts of cells included.
+    virtual QRect cellsInView() const = 0;
 
   protected:
     ~ToolHost() = default;

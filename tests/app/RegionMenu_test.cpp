@@ -14,6 +14,7 @@
 #include "tests/support/ProgramTest.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -352,4 +353,19 @@ TEST_F(RegionMenuTest, AnEditThatWritesNothingKeepsUndoAndRedo) {
         });
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// Pasted with the pointer away from the world, the region shows in the middle of the view.
+TEST_F(RegionMenuTest, APasteWithThePointerElsewhereIsCentredInTheView) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    QCursor::setPos(Form1->mapToGlobal(QPoint(-50, -50)));
+    ASSERT_FALSE(canvas()->rect().contains(canvas()->mapFromGlobal(QCursor::pos())));
+    putBytesOnClipboard(encoded(Region{7, 5, std::vector<uint8_t>(35, 0x01)}));
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(regions().isFloating());
+    const QRect view = canvas()->visibleRegion().boundingRect();
+    const QPoint handCentre = (regions().handCell() + QPoint(3, 2)) * kZoom;
+    EXPECT_LE((handCentre - view.center()).manhattanLength(), 2 * kZoom)
+        << "hand centre " << handCentre.x() << "," << handCentre.y() << ", view centre "
+        << view.center().x() << "," << view.center().y();
 }
