@@ -54,7 +54,13 @@ DropTarget::Kind DropTarget::kindOf(const QString& path) {
 
 QString DropTarget::firstFile(const QMimeData* data) {
     const QUrl url = data->urls().value(0);
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile()) return QString();
+    if (!url.host().isEmpty()) return url.toLocalFile(); // a network share: "//host/path"
+    // A file name is bytes, and the URL holds them percent-encoded: toLocalFile() would turn
+    // those that are no UTF-8 into U+FFFD, naming no file.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return platform::fromLocalPath(bytes.toStdString());
 }
 
 DropTarget::Kind DropTarget::kindOfDragged(const QMimeData* data, bool fresh) {

@@ -35,7 +35,15 @@ ClipboardRegion takeRegionFromClipboard(Region& out, QString& why) {
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     const QString type = QString::fromLatin1(kRegionMimeType);
     if (!data || !data->hasFormat(type)) return ClipboardRegion::None;
+    // Qt hands the payload over whole (no platform streams it), so the header and the size
+    // it claims are checked on Qt's own bytes before anything is copied or allocated.
     const QByteArray bytes = data->data(type);
+    // An owner that lists the type but never sends the bytes leaves Qt with none once it has
+    // waited; no region is empty.
+    if (bytes.isEmpty()) {
+        why = QStringLiteral("the clipboard did not answer");
+        return ClipboardRegion::Refused;
+    }
     std::string error;
     if (!decodeRegion(reinterpret_cast<const uint8_t*>(bytes.constData()),
                       static_cast<size_t>(bytes.size()), out, error)) {

@@ -22,5 +22,6 @@ enum class ClipboardRegion {
 };
 
 /// Reads the region the clipboard holds. Its bytes may come from any program: they are
-/// checked whole before anything is taken, and out is left alone unless they pass.
+/// checked whole before anything is taken, and out is left alone unless they pass. An owner
+/// that offers a region but sends no bytes is refused with "the clipboard did not answer".
 ClipboardRegion takeRegionFromClipboard(Region& out, QString& why);

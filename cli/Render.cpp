@@ -1,10 +1,42 @@
 #include "cli/Render.h"
 #include "core/Grytadmin.h"
+#include "platform/LocalPath.h"
 #include "platform/PictureFile.h"
-#include <QFile>
 #include <QImage>
 #include <QList>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// While it lives, standard error goes nowhere. libpng prints its own failures there
+// ("libpng error: Write Error") before Qt sees them; the command tells why on one line.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (saved >= 0) ::dup2(nowhere, 2);
+        ::close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved = -1; // the standard error to give back
+};
+
+} // namespace
 
 std::array<ShownColor, 256> shownColors(const GrytAdmin& core) {
     // Colours are red bits 0-7, green 8-15, blue 16-23; the top byte is a platform marker
@@ -61,7 +93,13 @@ bool renderPng(const GrytAdmin& core, int zoom, const std::string& path, std::st
 
 bool savePng(const QImage& image, const std::string& path, std::string& error) {
     QString reason;
-    if (!writePngFile(QFile::decodeName(path.c_str()), image, reason)) {
+    bool written = false;
+    {
+        const QuietStandardError quiet;
+        // The name as the system gave it, whatever its bytes.
+        written = writePngFile(platform::fromLocalPath(path), image, reason);
+    }
+    if (!written) {
         error = reason.toStdString();
         return false;
     }

@@ -189,6 +189,14 @@ bool AtomicFile::write(const void* data, size_t size) {
     return write({&piece, 1});
 }
 
+bool AtomicFile::setPermissions(unsigned mode) {
+    if (fd < 0) {
+        error = "cannot write: no file open";
+        return false;
+    }
+    return ::fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0 || fail("cannot write");
+}
+
 bool AtomicFile::commit() {
     if (fd < 0) {
         error = "cannot replace: no file open";

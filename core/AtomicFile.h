@@ -36,6 +36,9 @@ class AtomicFile {
     /// Appends every piece, however the system splits the writes.
     bool write(std::span<const FilePiece> pieces);
     bool write(const void* data, size_t size);
+    /// Gives the content in progress these permission bits (as chmod takes them) instead of
+    /// those of a new file, so that a file replaced keeps its own.
+    bool setPermissions(unsigned mode);
     /// Puts the content written so far in place of the target. Afterwards nothing is open.
     bool commit();
     /// Drops the content written so far; the target stays as it was.

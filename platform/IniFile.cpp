@@ -1,10 +1,12 @@
 #include "platform/IniFile.h"
+#include "core/AtomicFile.h"
 #include "core/RegularFile.h"
 #include "platform/LocalPath.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +38,23 @@ QString valueOf(const QByteArray& line) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
     return QString::fromUtf8(v);
+}
+
+// The file a symbolic link at path leads to, through a chain of links too and also when that
+// file is not there yet; path itself when it is no link or the chain does not end.
+std::string linkTarget(const std::string& original) {
+    std::string path = original;
+    for (int depth = 0; depth < 40; ++depth) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+        if (n <= 0) return path;
+        if (static_cast<size_t>(n) == sizeof buffer) break;
+        std::string next(buffer, static_cast<size_t>(n));
+        const size_t slash = path.rfind('/');
+        if (next.front() != '/' && slash != std::string::npos) next.insert(0, path, 0, slash + 1);
+        path = std::move(next);
+    }
+    return original;
 }
 
 } // namespace
@@ -184,17 +203,18 @@ bool IniFile::save() {
         error = QStringLiteral("it could not be read (%1), so it is not overwritten").arg(reason);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
     QByteArray data = byteOrderMark;
     for (const Line& line : lines)
         data += line.text + line.end;
-    file.write(data);
-    if (!file.commit()) {
-        error = file.errorString();
+    // The file as the user keeps it: a link stays and the file it names is replaced, and
+    // the file keeps its permissions.
+    const std::string target = linkTarget(platform::localPath(path));
+    struct stat old = {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    AtomicFile file;
+    if (!file.open(target) || (existed && !file.setPermissions(old.st_mode)) ||
+        !file.write(data.constData(), static_cast<size_t>(data.size())) || !file.commit()) {
+        error = QString::fromLocal8Bit(file.errorString());
         return false;
     }
     error.clear();

@@ -25,9 +25,11 @@ class IniFile {
     /// Sets the key, adding it (and its section) when missing. Takes effect on save().
     void writeString(const QString& section, const QString& key, const QString& value);
 
-    /// Writes the file through a temporary file renamed over it (created when missing).
-    /// False when that failed, or when an existing file could not be read at load: saving
-    /// then would lose its other contents. errorString() tells why.
+    /// Writes the file through an AtomicFile (created when missing), so that a failed write
+    /// (a full disk) leaves the old file as it was. A symbolic link stays, and the file it
+    /// leads to is replaced; a replaced file keeps its permissions. False when that failed,
+    /// or when an existing file could not be read at load: saving then would lose its other
+    /// contents. errorString() tells why.
     bool save();
     QString errorString() const { return error; }
 

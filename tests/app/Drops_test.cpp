@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
+#include "platform/LocalPath.h"
 #include "tests/support/ProgramTest.h"
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -22,6 +24,14 @@ std::unique_ptr<QMimeData> filesData(const QStringList& paths) {
     for (const QString& p : paths)
         urls << QUrl::fromLocalFile(p);
     data->setUrls(urls);
+    return data;
+}
+
+// The file at path (its bytes) as a file manager offers it: a URL of percent-encoded bytes.
+std::unique_ptr<QMimeData> offeredFile(const std::string& path) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData("text/uri-list",
+                  "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
     return data;
 }
 
@@ -167,4 +177,32 @@ TEST_F(DropTest, AnythingElseIsRefusedAndChangesNothing) {
     EXPECT_EQ(cellBytes(canvas()->world()), before);
     EXPECT_FALSE(Form1->worldMenu->Undo1->isEnabled());
     EXPECT_TRUE(messages.empty());
+}
+
+// File names are bytes: a file whose name is no UTF-8 drops as any other, and Save then writes
+// the world back under that very name.
+TEST_F(DropTest, ANameThatIsNoUtf8NamesTheFileDropped) {
+    writeWorld(file("pile.gryt"), 64, 48);
+    writePicture(file("dots.png"));
+    ASSERT_NO_FATAL_FAILURE(startPaused());
+    const std::string folder = platform::localPath(programDir());
+    for (const std::string name : {"r\xe9", "\xff\xfe", "cut\xc3", "caf\xc3\xa9"}) {
+        SCOPED_TRACE(name);
+        const std::string world = folder + "/" + name + ".gryt";
+        const std::string picture = folder + "/" + name + ".png";
+        std::filesystem::copy_file(platform::localPath(file("pile.gryt")), world);
+        std::filesystem::copy_file(platform::localPath(file("dots.png")), picture);
+
+        EXPECT_TRUE(dropIn(offeredFile(world).get()));
+        EXPECT_EQ(worldSize(), QSize(64, 48));
+        EXPECT_EQ(platform::localPath(Form1->getFilePath()), world);
+        const std::vector<uint8_t> opened = cellBytes(canvas()->world());
+        EXPECT_TRUE(dropIn(offeredFile(picture).get()));
+        EXPECT_NE(cellBytes(canvas()->world()), opened) << "the picture is laid on the world";
+
+        const std::vector<uint8_t> before = readFileBytes(world);
+        Form1->Save1->trigger();
+        EXPECT_NE(readFileBytes(world), before);
+        EXPECT_TRUE(messages.empty());
+    }
 }

@@ -35,6 +35,16 @@ void putBytesOnClipboard(const QByteArray& bytes) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+// A clipboard owner that offers a region but never sends it: Qt lists the type and, once it
+// has waited, hands over no bytes.
+class SilentOwnerData : public QMimeData {
+  public:
+    QStringList formats() const override { return {kRegionMimeType}; }
+
+  protected:
+    QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
+};
+
 QByteArray clipboardRegionBytes() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data ? data->data(kRegionMimeType) : QByteArray();
@@ -231,6 +241,16 @@ TEST_F(RegionMenuTest, DamagedOrOversizedClipboardDataIsRefused) {
     EXPECT_FALSE(regions().isFloating());
     EXPECT_EQ(cellsAndSortedGrains(world()), before);
     EXPECT_FALSE(canvas()->canUndo());
+}
+
+TEST_F(RegionMenuTest, AClipboardOwnerThatNeverAnswersIsSaidToBeSilent) {
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    QGuiApplication::clipboard()->setMimeData(new SilentOwnerData);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "Cannot paste the region.");
+    EXPECT_EQ(messageDetails.value(0), "the clipboard did not answer");
+    EXPECT_FALSE(regions().isFloating());
 }
 
 // While a region is in hand R turns it and H and V mirror it; once it is dropped R chooses

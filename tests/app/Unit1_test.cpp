@@ -3,6 +3,7 @@
 #include "canvas/Grytcanvas.h"
 #include "platform/IniFile.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramTest.h"
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,27 @@ TEST_F(StartUpTest, ASettingsFileThatIsAPipeGivesTheDefaultsAndIsLeftAlone) {
     struct stat st = {};
     ASSERT_EQ(::stat(fifo.path().c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A full disk at close (a file size limit here): the settings file stays whole, and the window
+// says so once, with the file and the reason.
+TEST_F(StartUpTest, SettingsThatCannotBeWrittenAreKeptWholeAndReportedOnce) {
+    QByteArray settings = "[Gryt]\nShowFPS=1\n[Mine]\n";
+    for (int i = 0; i < 400; ++i)
+        settings += "Line" + QByteArray::number(i) + "=kept\n";
+    writeFile(file("Gryt4.ini"), settings);
+    start();
+    Form1->showFPS = false;
+    {
+        const FileSizeLimit limit(4096);
+        Form1->N2->trigger(); // "Exit without saving" writes the settings alone
+    }
+    quit();
+    EXPECT_EQ(readFile(file("Gryt4.ini")), settings);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              std::make_pair(QString("Gryt"), "Cannot save the settings to " + file("Gryt4.ini") +
+                                                  ": cannot write: File too large"));
 }
 
 TEST_F(StartUpTest, ExitWithoutSavingLeavesTheDefaultWorldAsItWas) {

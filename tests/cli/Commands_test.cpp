@@ -2,7 +2,9 @@
 #include "core/Random.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/support/TempDir.h"
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -84,6 +86,42 @@ TEST(CliHelp, DescribesEveryCommand) {
         for (const char* usage :
              {"new W H OUT", "run IN N OUT", "info IN", "render IN OUT", "thumbnail IN OUT"})
             EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
+    }
+}
+
+// File names are bytes: every command reads and writes a name that is no UTF-8 under that very
+// name, and names it so in its messages.
+TEST(CliFileNames, EveryCommandKeepsANameThatIsNoUtf8AsItsBytes) {
+    const std::string names[] = {
+        "r\xe9",       "\xff\xfe", "a\x80", "cut\xc3", "overlong\xc0\xaf", "surrogate\xed\xa0\x80",
+        "caf\xc3\xa9", // UTF-8 itself
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const std::string world = dir.file(name + ".gryt");
+        const std::string outputs[] = {dir.file(name + " run.gryt"), dir.file(name + ".png"),
+                                       dir.file(name + ".gif"), dir.file(name + " small.png")};
+        const std::vector<std::string> commands[] = {
+            {"new", "64", "48", world},       {"run", world, "2", outputs[0]},
+            {"render", world, outputs[1]},    {"gif", world, "2", outputs[2]},
+            {"thumbnail", world, outputs[3]}, {"info", world},
+        };
+        for (const auto& args : commands) {
+            const CliResult r = runCli(args);
+            EXPECT_EQ(r.exitCode, 0) << args[0] << ": " << r.err;
+        }
+        std::set<std::string> expected{world};
+        expected.insert(std::begin(outputs), std::end(outputs));
+        std::set<std::string> written;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            written.insert(e.path().string());
+        EXPECT_EQ(written, expected);
+
+        const std::string missing = dir.file(name + " missing.gryt");
+        const CliResult r = runCli({"render", missing, outputs[1]});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("'" + missing + "'"), std::string::npos) << r.err;
     }
 }
 

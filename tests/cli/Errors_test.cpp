@@ -1,6 +1,7 @@
 #include "core/HeadlessWorld.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include <algorithm>
 #include <filesystem>
@@ -97,6 +98,18 @@ TEST_F(CliErrors, UnwritableOutput) {
     expectRefused({"render", good, noFolder}, noFolder);
     expectRefused({"gif", good, "5", noFolder}, noFolder);
     expectRefused({"thumbnail", good, noFolder}, noFolder);
+}
+
+// A full disk, here a file size limit the command inherits: every writer fails part-way,
+// and the old file stays as it was.
+TEST_F(CliErrors, AWriteThatFailsPartWayKeepsTheOldFile) {
+    const FileSizeLimit limit(512); // less than any file written, more than the message
+    const std::string reason = "cannot write: File too large";
+    expectRefused({"new", "64", "64", "OUT"}, "cannot write world file '" + out + "': " + reason);
+    expectRefused({"run", good, "1", "OUT"}, "cannot write world file '" + out + "': " + reason);
+    expectRefused({"render", good, "OUT"}, "cannot write picture '" + out + "': " + reason);
+    expectRefused({"gif", good, "1", "OUT"}, "cannot write animation '" + out + "': " + reason);
+    expectRefused({"thumbnail", good, "OUT"}, "cannot write thumbnail '" + out + "': " + reason);
 }
 
 TEST_F(CliErrors, TargetThatIsNotARegularFileStaysAsItWas) {

@@ -1,7 +1,9 @@
 #include "core/HeadlessWorld.h"
 #include "core/WorldFileSnapshot.h"
 #include "core/Worldfile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -39,6 +41,33 @@ TEST(WorldFileSnapshot, HoldsTheWorldFileAsCapturedAndWritesItLikeASave) {
     ASSERT_TRUE(snapshot.capture(world.core, error));
     EXPECT_EQ(bytesOf(snapshot), encodeWorldFile(world.core));
     EXPECT_EQ(snapshot.bytes().data(), memory);
+}
+
+// A recovery copy on a full disk (a file size limit here) fails and says why; the copy
+// written before stays whole, and no temporary file is left beside it.
+TEST(WorldFileSnapshot, AWriteThatFailsPartWayLeavesTheOldCopyAsItWas) {
+    HeadlessWorld world;
+    ASSERT_TRUE(world.initSize(64, 48));
+    WorldFileSnapshot snapshot;
+    std::string error;
+    TempDir dir;
+    const std::string copy = dir.file("copy.gryt");
+    ASSERT_TRUE(snapshot.capture(world.core, error)) << error;
+    ASSERT_TRUE(snapshot.write(copy, error)) << error;
+    const std::vector<uint8_t> old = readFileBytes(copy);
+    world.core.step();
+    ASSERT_TRUE(snapshot.capture(world.core, error)) << error;
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = snapshot.write(copy, error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "cannot write: File too large");
+    EXPECT_EQ(readFileBytes(copy), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(WorldFileSnapshot, NoWorldNoSnapshot) {

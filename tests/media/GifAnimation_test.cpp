@@ -1,6 +1,7 @@
 #include "media/GifAnimation.h"
 #include "tests/media/ColorTables.h"
 #include "tests/support/DecodedGif.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include <filesystem>
 #include <gif_lib.h>
@@ -240,6 +241,44 @@ TEST(GifAnimation, AFileThatCannotBeMadeIsRefusedAtOpen) {
     EXPECT_FALSE(gif.openFile(dir.file("a.gif"), 0, kHeight, 1, error)) << "refused size";
     EXPECT_FALSE(fileExists(dir.file("a.gif")));
     EXPECT_FALSE(gif.addFrame(Picture().view(), colorTable(0), 1, error)) << "not open";
+}
+
+// A full disk (a file size limit here) fails the animation built in memory at its commit, and
+// one written as it is made at the write that no longer fits; either way the old file stays
+// whole, nothing is left beside it, and the error says why.
+TEST(GifAnimation, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
+    TempDir dir;
+    const std::string target = dir.file("a.gif");
+    const std::vector<uint8_t> keep{'k', 'e', 'e', 'p'};
+    writeFileBytes(target, keep);
+    // Noise compresses badly: one frame is more than a write of the file as it is made.
+    constexpr int kSide = 300;
+    std::vector<uint8_t> noise(size_t(kSide) * kSide);
+    uint32_t seed = 3;
+    for (uint8_t& b : noise) {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(seed >> 24);
+    }
+    const IndexedPicture frame{noise.data(), kSide, kSide, kSide};
+    for (const bool asMade : {false, true}) {
+        SCOPED_TRACE(asMade ? "written as it is made" : "built in memory");
+        std::string error;
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096);
+            GifAnimation gif;
+            written = asMade ? gif.openFile(target, kSide, kSide, 1, error)
+                             : gif.open(kSide, kSide, 1, error);
+            written = written && gif.addFrame(frame, colorTable(1), 2, error);
+            written = written && (asMade ? gif.commit(error) : gif.commit(target, error));
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, "cannot write: File too large");
+        EXPECT_EQ(readFileBytes(target), keep);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/IniFile.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include <climits>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -203,6 +205,58 @@ TEST(IniFile, AFileTooLargeToBeSettingsIsNotOverwritten) {
     struct stat st = {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_size, 64ll << 20);
+}
+
+// A full disk, here a file size limit: the write fails part-way, and the old file stays whole
+// (a settings file cut short would lose the user's other lines).
+TEST(IniFile, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir.file("Gryt4.ini");
+    std::string text = "[Gryt]\nShowFPS=1\n[Mine]\n";
+    for (int i = 0; i < 400; ++i)
+        text += "Line" + std::to_string(i) + "=kept\n";
+    writeText(path, text);
+    IniFile ini(QString::fromStdString(path));
+    ini.writeString("Gryt", "ShowFPS", "0");
+    bool saved = true;
+    {
+        const FileSizeLimit limit(4096);
+        saved = ini.save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ini.errorString(), "cannot write: File too large");
+    EXPECT_TRUE(textOf(readFileBytes(path)) == text);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file is left";
+    ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
+    EXPECT_EQ(IniFile(QString::fromStdString(path)).readInteger("Gryt", "ShowFPS", 1), 0);
+}
+
+// As the user keeps it: a link to the settings stays a link (to the file now written), and
+// the file keeps its permissions.
+TEST(IniFile, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
+    TempDir dir;
+    const std::string real = dir.file("dotfiles/Gryt4.ini");
+    std::filesystem::create_directory(dir.file("dotfiles"));
+    writeText(real, "[Gryt]\nShowFPS=1\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    const std::string links[] = {dir.file("Gryt4.ini"), dir.file("second.ini")};
+    std::filesystem::create_symlink("dotfiles/Gryt4.ini", links[0]);
+    std::filesystem::create_symlink("Gryt4.ini", links[1]); // a chain of links
+    for (const std::string& link : links) {
+        SCOPED_TRACE(link);
+        IniFile ini(QString::fromStdString(link));
+        ini.writeString("Gryt", "ShowFPS", link == links[0] ? "0" : "1");
+        ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(textOf(readFileBytes(real)),
+                  link == links[0] ? "[Gryt]\nShowFPS=0\n" : "[Gryt]\nShowFPS=1\n");
+        struct stat st = {};
+        ASSERT_EQ(::stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
 }
 
 } // namespace
