@@ -41,7 +41,9 @@ const QString kCaption = QStringLiteral("Gryt");
 const QString kSection = QStringLiteral("Gryt");
 const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
                                   QStringLiteral("All files (*)")};
+// The classic filter first; the other formats the commands read beside it.
 const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
+                                   QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp)"),
                                    QStringLiteral("All files (*)")};
 constexpr int kZoomCount = 4;
 constexpr int kZoomLevels[kZoomCount] = {1, 2, 4, 8};
@@ -444,7 +446,7 @@ QString TForm1::dialogFolder() const {
 
 void TForm1::Open1Click() {
     QFileDialog* dialog = openDialog();
-    dialog->setWindowTitle(QString()); // the dialog's own "Open"; the bitmap commands set theirs
+    dialog->setWindowTitle(QStringLiteral("Open")); // the bitmap commands set theirs
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
     dialog->setNameFilters(kWorldFilter); // for its next showing

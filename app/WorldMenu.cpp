@@ -64,7 +64,7 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
     SavePicture1 =
         World1->addAction(QStringLiteral("Sa&ve picture..."), this, &WorldMenu::SavePicture1Click);
     Record1 =
-        World1->addAction(QStringLiteral("&Record animation..."), this, &WorldMenu::Record1Click);
+        World1->addAction(QStringLiteral("Rec&ord animation..."), this, &WorldMenu::Record1Click);
     Record1->setCheckable(true);
     Record1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     World1->addSeparator();
@@ -161,6 +161,7 @@ void WorldMenu::stopRecording() {
 QFileDialog* WorldMenu::animationDialog() {
     if (!AnimationDialog)
         AnimationDialog = makeFileDialog(window, QFileDialog::AcceptSave, kAnimationFilter);
+    AnimationDialog->setWindowTitle(QStringLiteral("Record animation"));
     return AnimationDialog;
 }
 

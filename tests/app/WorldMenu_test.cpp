@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -431,4 +432,32 @@ TEST_F(WorldMenuTest, CtrlWheelZoomsAboutTheCellUnderThePointer) {
     wheel(view - canvas()->pos(), -360, Qt::ControlModifier);
     EXPECT_TRUE(Form1->N11->isChecked());
     EXPECT_EQ(canvas()->size(), QSize(240, 260));
+}
+
+// Every item of the World menu has a mnemonic of its own, and each file dialog of ours is
+// titled with its command.
+TEST_F(WorldMenuTest, ItemsHaveTheirOwnMnemonicsAndDialogsTheirCommandsTitles) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    QMap<QChar, QString> taken;
+    for (QAction* item : Form1->worldMenu->World1->actions()) {
+        if (item->isSeparator()) continue;
+        const QString text = item->text();
+        const qsizetype at = text.indexOf(u'&');
+        ASSERT_GE(at, 0) << text.toStdString();
+        const QChar letter = text.at(at + 1).toLower();
+        EXPECT_FALSE(taken.contains(letter))
+            << text.toStdString() << " and " << taken.value(letter).toStdString();
+        taken.insert(letter, text);
+    }
+
+    QString title;
+    const auto note = [&](QWidget* w) {
+        title = w->windowTitle();
+        cancelDialog(w);
+    };
+    withModal(note, [] { Form1->worldMenu->Record1->trigger(); });
+    EXPECT_EQ(title, "Record animation");
+    withModal(note, [] { Form1->N12->trigger(); });
+    withModal(note, [] { Form1->Open1->trigger(); });
+    EXPECT_EQ(title, "Open");
 }
