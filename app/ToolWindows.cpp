@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace toolWindows {
 
@@ -45,6 +46,12 @@ void destroy() {
     unmake(frmMoveSetting);
     unmake(frmGrytSetting);
     unmake(frmTool);
+}
+
+bool passesKeysOn(const QWidget* window) {
+    if (!window) return false;
+    const QWidget* windows[] = {frmTool, frmGrytSetting, frmMoveSetting, frmSetting};
+    return std::find(std::begin(windows), std::end(windows), window) != std::end(windows);
 }
 
 void refreshAll() {

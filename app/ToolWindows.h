@@ -13,6 +13,9 @@ namespace toolWindows {
 void create();
 /// Destroys them in reverse order and clears their globals.
 void destroy();
+/// Whether window is a tool window that hands the main window's keys on to it (KeyRelay):
+/// all but the precise colour window, which shows the code of every key in its title.
+bool passesKeysOn(const QWidget* window);
 /// Calls every tool window's refreshView, in creation order, hidden ones included.
 void refreshAll();
 
