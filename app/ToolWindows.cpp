@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace toolWindows {
 
@@ -29,6 +30,12 @@ void bringForward(QWidget* window) {
     window->activateWindow();
 }
 
+// The area of the screen the main window is on; without one, no edge limits anything.
+QRect screenOf(const QWidget* main) {
+    const QScreen* s = main->screen();
+    return s ? s->geometry() : QRect(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX);
+}
+
 } // namespace
 
 void create() {
@@ -47,6 +54,12 @@ void destroy() {
     unmake(frmTool);
 }
 
+bool passesKeysOn(const QWidget* window) {
+    if (!window) return false;
+    const QWidget* windows[] = {frmTool, frmGrytSetting, frmMoveSetting, frmSetting};
+    return std::find(std::begin(windows), std::end(windows), window) != std::end(windows);
+}
+
 void refreshAll() {
     if (frmTool) frmTool->refreshView();
     if (frmGrytSetting) frmGrytSetting->refreshView();
@@ -55,34 +68,47 @@ void refreshAll() {
     if (frmColor) frmColor->refreshView();
 }
 
-QPoint drawingToolPlace(const QRect& main, const QSize& outer) {
-    return {std::max(0, main.left() - outer.width()), main.top()};
+QPoint drawingToolPlace(const QRect& main, const QSize& outer, const QRect& screen) {
+    const int left = main.left() - outer.width();
+    const int right = main.left() + main.width();
+    if (left < screen.left() && right + outer.width() <= screen.left() + screen.width())
+        return {right, main.top()};
+    return {std::max(0, left), main.top()};
 }
 
-QPoint grytSettingPlace(const QRect& main, const QSize& outer, int screenRight) {
-    return {std::min(main.left() + main.width(), screenRight - outer.width()), main.top()};
+QPoint grytSettingPlace(const QRect& main, const QSize& outer, const QRect& screen) {
+    const int right = main.left() + main.width();
+    const int screenRight = screen.left() + screen.width();
+    const int left = main.left() - outer.width();
+    if (right + outer.width() > screenRight && left >= screen.left()) return {left, main.top()};
+    return {std::min(right, screenRight - outer.width()), main.top()};
 }
 
-QPoint settingPlace(const QRect& main, const QSize& outer) {
-    return {std::max(0, main.left() - 32), std::max(0, main.top() - outer.height())};
+QPoint settingPlace(const QRect& main, const QSize& outer, const QRect& screen) {
+    const int x = std::max(0, main.left() - 32);
+    const int above = main.top() - outer.height();
+    const int below = main.top() + main.height();
+    if (above < screen.top() && below + outer.height() <= screen.top() + screen.height())
+        return {x, below};
+    return {x, std::max(0, above)};
 }
 
 void showDrawingTool(const QWidget* main) {
     if (!frmTool) return;
     if (frmTool->isVisible()) return bringForward(frmTool);
     const QRect m = main->frameGeometry();
+    const QRect screen = screenOf(main);
     FramePlacer::of(frmTool)->placeAndShow(
-        main, [m](const QSize& outer) { return drawingToolPlace(m, outer); });
+        main, [m, screen](const QSize& outer) { return drawingToolPlace(m, outer, screen); });
 }
 
 void showGrytSetting(const QWidget* main) {
     if (!frmGrytSetting) return;
     if (frmGrytSetting->isVisible()) return bringForward(frmGrytSetting);
     const QRect m = main->frameGeometry();
-    const QScreen* s = main->screen();
-    const int screenRight = s ? s->geometry().x() + s->geometry().width() : INT_MAX;
-    FramePlacer::of(frmGrytSetting)->placeAndShow(main, [m, screenRight](const QSize& outer) {
-        return grytSettingPlace(m, outer, screenRight);
+    const QRect screen = screenOf(main);
+    FramePlacer::of(frmGrytSetting)->placeAndShow(main, [m, screen](const QSize& outer) {
+        return grytSettingPlace(m, outer, screen);
     });
 }
 
@@ -90,8 +116,9 @@ void showSetting(const QWidget* main) {
     if (!frmSetting) return;
     if (frmSetting->isVisible()) return bringForward(frmSetting);
     const QRect m = main->frameGeometry();
-    FramePlacer::of(frmSetting)->placeAndShow(main, [m](const QSize& outer) {
-        return settingPlace(m, outer);
+    const QRect screen = screenOf(main);
+    FramePlacer::of(frmSetting)->placeAndShow(main, [m, screen](const QSize& outer) {
+        return settingPlace(m, outer, screen);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/DropTarget.h"
 #include "app/ExamplesMenu.h"
 #include "app/FileDialog.h"
+#include "app/KeyRelay.h"
 #include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
 #include "app/ToolWindows.h"
@@ -25,11 +26,13 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -114,6 +117,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         this, [this](const QString& path) { openWorld(path); },
         [this](const QString& path, bool foreground) { loadBitmapFile(path, foreground); });
     GrytCanvas1->OnHistoryChange = [this](TGrytCanvas*) { worldMenu->updateHistoryItems(); };
+    keyRelay = new KeyRelay([this] { return relayedActions(); }, toolWindows::passesKeysOn, this);
 
     readSettings();
     if (useThread) {
@@ -227,6 +231,21 @@ void TForm1::createActions() {
     };
     for (const auto& [action, key] : standardKeys)
         action->setShortcut(key);
+}
+
+QList<QAction*> TForm1::relayedActions() const {
+    QList<QAction*> found{drawMenu->CancelShape};
+    const std::function<void(const QMenu*)> collect = [&](const QMenu* menu) {
+        for (QAction* item : menu->actions()) {
+            if (item->menu())
+                collect(item->menu());
+            else if (!item->isSeparator())
+                found.push_back(item);
+        }
+    };
+    collect(worldMenu->World1);
+    collect(drawMenu->Draw1);
+    return found;
 }
 
 // --- Settings file ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/WorldKeeper.h"
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ class DrawMenu;
 class DropTarget;
 class ExamplesMenu;
 class IdleDriver;
+class KeyRelay;
 class RegionMenu;
 class ScreenFit;
 class TGrytCanvas;
@@ -25,10 +27,11 @@ class WorldMenu;
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
 /// World menu (WorldMenu, with its recording), the Draw menu (DrawMenu, with
 /// the region commands of RegionMenu), the fit to the screen
-/// (ScreenFit), files dropped from outside (DropTarget) and the example worlds (ExamplesMenu)
-/// are classes of their own that it makes and wires. So is WorldKeeper, which decides where the
-/// world may be written and what becomes of it at a close (the lock on Default.gryt, the
-/// recovery copies); the window keeps the world's file name and its dialogs.
+/// (ScreenFit), files dropped from outside (DropTarget), the example worlds (ExamplesMenu) and
+/// the World and Draw keys typed in a tool window (KeyRelay) are classes of their own that it makes
+/// and wires. So is WorldKeeper, which decides where the world may be written and what becomes of
+/// it at a close (the lock on Default.gryt, the recovery copies); the window keeps the world's file
+/// name and its dialogs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -156,6 +159,9 @@ class TForm1 : public QMainWindow {
 
   private:
     void createActions();
+    /// The commands whose keys reach this window from the tool windows: the World and Draw
+    /// menus' items (submenus and region commands included) and Escape.
+    QList<QAction*> relayedActions() const;
     void idleStep();
     void readSettings();
     void writeSettings();
@@ -194,6 +200,7 @@ class TForm1 : public QMainWindow {
     ScreenFit* screenFit = nullptr;   // the size within the screen; sizeable only while zoomed
     IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty
     DropTarget* dropTarget = nullptr; // files dragged in from outside
+    KeyRelay* keyRelay = nullptr;     // the World and Draw keys typed in a tool window
 };
 
 extern TForm1* Form1;

@@ -43,8 +43,7 @@ void BM_Step_DefaultScene(benchmark::State& state) {
 // The inside filled with grains first: 16,760,836 grains, every one walled in.
 void BM_Step_FilledWithGrains(benchmark::State& state) {
     const auto world = emptyWorld();
-    int counter = 0;
-    FloodFill().fill(world->core, 1, 1, {DrawGryt, 0xDC}, counter);
+    FloodFill().fill(world->core, 1, 1, {DrawGryt, 0xDC});
     for (auto _ : state) {
         world->core.step();
         benchmark::ClobberMemory();
@@ -72,14 +71,13 @@ void fillBench(benchmark::State& state, std::unique_ptr<HeadlessWorld> world, in
         else
             std::memcpy(core.getCells(), cells.data(), cellCount);
     };
-    int counter = 0;
     if (listHasRoom) {
-        FloodFill().fill(core, x, y, pen, counter);
+        FloodFill().fill(core, x, y, pen);
         restore();
     }
     int64_t filled = 0;
     for (auto _ : state) {
-        filled = FloodFill().fill(core, x, y, pen, counter).cells;
+        filled = FloodFill().fill(core, x, y, pen).cells;
         benchmark::ClobberMemory();
         state.PauseTiming();
         restore();
@@ -103,8 +101,7 @@ void BM_Fill_EmptyInside_Grains_ListHasRoom(benchmark::State& state) {
 }
 void BM_Fill_EmptyInside_EraseGrains(benchmark::State& state) {
     auto world = emptyWorld();
-    int counter = 0;
-    FloodFill().fill(world->core, 1, 1, {DrawGryt, 0xDC}, counter);
+    FloodFill().fill(world->core, 1, 1, {DrawGryt, 0xDC});
     fillBench(state, std::move(world), 1, 1, {DrawGryt, 0});
 }
 // The open space under the barrier of the default scene, around its slopes and box.
@@ -129,8 +126,7 @@ void BM_Place_WholeWorld_DefaultScene(benchmark::State& state) {
 }
 void BM_Place_WholeWorld_AllGrains(benchmark::State& state) {
     const auto source = emptyWorld();
-    int counter = 0;
-    FloodFill().fill(source->core, 1, 1, {DrawGryt, 0xDC}, counter);
+    FloodFill().fill(source->core, 1, 1, {DrawGryt, 0xDC});
     placeBench(state, copyRegion(source->core, {0, 0, kSide, kSide}));
 }
 

@@ -370,9 +370,11 @@ void TGrytCanvas::updateShown() {
 
 template <typename Handle> void TGrytCanvas::pointerEvent(QMouseEvent* event, Handle handle) {
     const QPointF p = event->position();
+    // The listeners get whole control pixels; the cell comes from the exact position, so that
+    // every device pixel of a cell hits it at any scale.
     const int x = static_cast<int>(std::floor(p.x()));
     const int y = static_cast<int>(std::floor(p.y()));
-    const QPoint cell = zoomMap().cellAt(x, y);
+    const QPoint cell = zoomMap().cellAt(p);
     handle(x, y, cell);
     outline.track(cell);
 }

@@ -184,7 +184,7 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
     void transXY(int& x, int& y) const;
     /// How cells and control pixels map onto each other at the current size and zoom.
     ZoomMap zoomMap() const override {
-        return {QSize(getInnerWidth(), getInnerHeight()), size(), AllowZoom};
+        return {QSize(getInnerWidth(), getInnerHeight()), size(), AllowZoom, devicePixelRatioF()};
     }
     /// Whether (x, y) is a cell of the world (never while there are no cells).
     bool insideWorld(int x, int y) const;

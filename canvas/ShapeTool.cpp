@@ -29,8 +29,8 @@ bool ShapeTool::press(const ToolEvent& e) {
     button = e.button;
     if (tool == DrawTool::Fill) {
         const ToolBrush brush = host.brushOf(button);
-        host.editCells([&](GrytAdmin& world, int& placementCounter) {
-            return FloodFill().fill(world, e.cell.x(), e.cell.y(), brush.pen, placementCounter);
+        host.editCells([&](GrytAdmin& world, int&) {
+            return FloodFill().fill(world, e.cell.x(), e.cell.y(), brush.pen);
         });
         return true;
     }
@@ -76,12 +76,16 @@ void ShapeTool::apply() {
         const ToolBrush brush = host.brushOf(button);
         host.editCells([&](GrytAdmin& world, int& placementCounter) {
             if (filled)
-                return fillRectangle(world, start.x(), start.y(), end.x(), end.y(), brush.pen,
-                                     placementCounter);
-            // Each line as a freehand drag writes it: the press, then one move.
+                return fillRectangle(world, start.x(), start.y(), end.x(), end.y(), brush.pen);
             CellEdit done;
             for (size_t i = 0; i + 1 < ends.size(); i += 2) {
                 const QPoint from = ends[i], to = ends[i + 1];
+                if (brush.pen.mask == DrawGryt) {
+                    done +=
+                        grainLine(world, from.x(), from.y(), to.x(), to.y(), brush.pen, brush.size);
+                    continue;
+                }
+                // Each line as a freehand drag writes it: the press, then one move.
                 done += strokeSegment(world, from.x(), from.y(), from.x(), from.y(), brush.pen,
                                       brush.size, placementCounter);
                 done += strokeSegment(world, from.x(), from.y(), to.x(), to.y(), brush.pen,

@@ -21,12 +21,13 @@
 ///
 /// What a shape writes:
 /// - Line from A to B: exactly what a freehand drag pressed at A, moved to B in one move and
-///   released there writes (strokeSegment). So in grain mode its two ends get grains, as the
-///   freehand grain pen places grains only where the pointer is.
+///   released there writes (strokeSegment); in grain mode, the grain pen's square at every
+///   cell of the line (grainLine), as the freehand grain pen leaves grains only where the
+///   pointer is.
 /// - Rectangle: its four sides as four such lines, corner to corner around it.
 /// - Filled rectangle: fillRectangle between the two corners.
-/// Shapes share the grain pen's counter with the freehand pen, so the one-in-four rule of the
-/// second shade runs on across them.
+/// Grains of the shapes and fills take the second shade by their cell's position, so blocks
+/// of them show no stripes; the freehand pen's counter runs on untouched.
 class ShapeTool : public CanvasTool {
   public:
     explicit ShapeTool(ToolHost& host);

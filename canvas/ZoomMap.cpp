@@ -2,6 +2,7 @@
 #include "core/Grytadmin.h"
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -10,7 +11,35 @@ int clampToInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
 }
 
+// floor(a / b) for b > 0.
+int64_t floorQuotient(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// floor(v) held within +-2^31, where no product below can overflow; NaN is far to the left.
+int64_t heldFloor(qreal v) {
+    constexpr qreal kFar = 2147483648.0;
+    if (!(std::abs(v) < kFar)) return v > 0 ? int64_t{1} << 31 : -(int64_t{1} << 31);
+    return static_cast<int64_t>(std::floor(v));
+}
+
 } // namespace
+
+QPoint ZoomMap::cellAt(QPointF p) const {
+    // The picture's device pixels and the cells over them, as the renderer lays them out:
+    // the world's cells 1:1 without zoom, stretched over the control with it.
+    const bool stretched = zoomed && pixels.width() > 0 && pixels.height() > 0;
+    const QSize span = stretched ? pixels : cells;
+    const qreal r = ratio > 0 ? ratio : 1.0;
+    const auto cell = [r](qreal v, int spanPixels, int count) {
+        const int64_t deviceSpan = std::llround(spanPixels * r);
+        if (count <= 0 || deviceSpan <= 0) return clampToInt(heldFloor(v));
+        // Device pixel d arrives as d / r: the allowance keeps its rounding from giving d - 1.
+        const int64_t d = heldFloor(v * r + 1e-6);
+        return clampToInt(floorQuotient(d * count, deviceSpan));
+    };
+    return {cell(p.x(), span.width(), cells.width()), cell(p.y(), span.height(), cells.height())};
+}
 
 QPoint ZoomMap::cellAt(int x, int y) const {
     if (!zoomed || pixels.width() <= 0 || pixels.height() <= 0) return {x, y};

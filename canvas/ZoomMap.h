@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -12,10 +13,16 @@ struct ZoomMap {
     QSize cells;  // the world's size
     QSize pixels; // the control's size
     bool zoomed = false;
+    qreal ratio = 1.0; // device pixels per control pixel, as the picture is drawn
 
     /// The cell that control pixel (x, y) shows. Positions outside the control give cells
     /// outside the world; without zoom, or without a control size, (x, y) is kept.
     QPoint cellAt(int x, int y) const;
+    /// The cell under the pointer at control position p, in fractional control pixels as
+    /// pointer events give it: the cell the picture shows at the device pixel there, whatever
+    /// the zoom and the device pixel ratio. A screen's device pixel d arrives as d / ratio,
+    /// which is taken as pixel d, not d - 1. Positions outside give cells outside the world.
+    QPoint cellAt(QPointF p) const;
     /// The control pixels that show a block of cells.
     QRect pixelsOf(const QRect& block) const;
     /// Whole control pixels per cell across: 1 without zoom.

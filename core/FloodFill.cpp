@@ -220,8 +220,7 @@ int removeMarkedGrains(GrytAdmin& world, const CellMarks& marks) {
 
 } // namespace
 
-CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
-                         int& placementCounter) const {
+CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen) const {
     uint8_t* cells = world.getCells();
     const int width = world.getWidth();
     const int height = world.getHeight();
@@ -278,12 +277,12 @@ CellEdit FloodFill::fill(GrytAdmin& world, int x, int y, const CellPen& pen,
             edit.grainsRemoved = removeMarkedGrains(world, marks);
         } else {
             const int before = world.getGrainCount();
-            GrainPen grains(pen.colour, placementCounter);
+            const GrainShades shades(pen.colour);
             const auto emptyCell = [](uint8_t c) { return (c & 0x0F) == 0; };
-            const auto place = [&world, &grains, width](int row, int left, int right) {
+            const auto place = [&world, &shades, width](int row, int left, int right) {
                 const int rowStart = row * width;
                 for (int col = left; col <= right; ++col)
-                    world.addGrain(grains.next(), rowStart + col);
+                    world.addGrain(shades.at(col, row), rowStart + col);
             };
             edit.cells = runFill(world, marks, stack, x, y, emptyCell, place).cells;
             edit.grainsAdded = world.getGrainCount() - before;

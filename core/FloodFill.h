@@ -20,10 +20,10 @@ class GrytAdmin;
 ///   (the eraser: background 0); foregrounds and grains stay.
 /// - DrawDirect: cells whose whole byte equals the clicked cell's take the pen's byte; not
 ///   from a grain cell either.
-/// - DrawGryt: from an empty cell (foreground 0), every empty cell of the region gets a grain
-///   by the grain pen's rule, in the order the fill reaches them; the eraser, from a grain
-///   cell, empties every grain cell of the region (walls, painted foregrounds and
-///   backgrounds stay) and their grains leave the list, the others keeping their order.
+/// - DrawGryt: from an empty cell (foreground 0), every empty cell of the region gets a grain,
+///   in the order the fill reaches them, shade b where GrainShades::secondShadeAt says so; the
+///   eraser, from a grain cell, empties every grain cell of the region (walls, painted foregrounds
+///   and backgrounds stay) and their grains leave the list, the others keeping their order.
 ///
 /// Cost: one bit per cell for the cells reached, and a stack of at most stackLimit spans.
 /// When the stack is full the fill drops spans and afterwards sweeps the rows it reached for
@@ -36,8 +36,8 @@ class FloodFill {
 
     /// Fills from cell (x, y). Nothing happens outside the world, on rows 0 and height-1,
     /// from a start the mode refuses, without cells, or when the memory for the marks cannot
-    /// be had. placementCounter is the grain pen's counter (see GrainPen).
-    CellEdit fill(GrytAdmin& world, int x, int y, const CellPen& pen, int& placementCounter) const;
+    /// be had.
+    CellEdit fill(GrytAdmin& world, int x, int y, const CellPen& pen) const;
 
   private:
     size_t stackLimit;

@@ -64,7 +64,8 @@ TEST_F(DrawMenuTest, SitsAfterTheWorldMenuWithItsItemsAndKeys) {
 }
 
 // Each key checks its item alone and gives the canvas its tool; the existing single keys keep
-// working beside them; in a tool window the same letters are only typed.
+// working beside them; in a tool window's field the same letters are only typed, elsewhere
+// in the window they reach the main window.
 TEST_F(DrawMenuTest, KeysChooseTheToolWhileTheMainWindowIsActive) {
     ASSERT_NO_FATAL_FAILURE(startActive());
     const struct {
@@ -98,11 +99,13 @@ TEST_F(DrawMenuTest, KeysChooseTheToolWhileTheMainWindowIsActive) {
     frmTool->Edit1->setFocus();
     QTest::keyClicks(frmTool->Edit1, "lr]");
     EXPECT_EQ(frmTool->Edit1->text(), "2lr]");
+    EXPECT_EQ(tool(), DrawTool::Freehand);
+    EXPECT_EQ(canvas()->getPenWidth(), 2);
     frmTool->setFocus(); // the window itself, not one of its controls
     QTest::keyClick(frmTool, Qt::Key_L);
     QTest::keyClick(frmTool, Qt::Key_BracketRight);
-    EXPECT_EQ(tool(), DrawTool::Freehand);
-    EXPECT_EQ(canvas()->getPenWidth(), 2);
+    EXPECT_EQ(tool(), DrawTool::Line);
+    EXPECT_EQ(canvas()->getPenWidth(), 3);
 }
 
 TEST_F(DrawMenuTest, SizeKeysStepThePenOrTheEraserAndTheDrawingToolFollows) {

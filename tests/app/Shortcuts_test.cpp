@@ -1,10 +1,19 @@
 // The desktop's usual keys on the existing commands.
+#include "app/DrawMenu.h"
 #include "app/Unit1.h"
+#include "app/WorldMenu.h"
+#include "canvas/CanvasTool.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/support/ProgramTest.h"
+#include "tools/Unit4.h"
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -76,6 +85,58 @@ TEST_F(ShortcutTest, CaptionsAndMnemonicsStayAsTheyWere) {
     };
     for (const auto& [action, caption] : items)
         EXPECT_EQ(action->text(), caption);
+}
+
+// After a click in a tool window the World and Draw keys still reach the main window's
+// commands, Space too, which would otherwise press the focused button; a text or number field
+// with the focus keeps every key.
+TEST_F(ShortcutTest, WorldAndDrawKeysReachTheMainWindowFromAToolWindow) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    stroke({5, 5}, {20, 9}); // something to undo
+    Form1->N8->trigger();    // View drawing tool
+    ASSERT_TRUE(frmTool->isVisible());
+    frmTool->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmTool));
+    DrawMenu& draw = *Form1->drawMenu;
+    WorldMenu& world = *Form1->worldMenu;
+    const int pen = canvas()->getPenWidth();
+    const bool wallMode = frmTool->SpeedButton1->isChecked();
+    const struct {
+        const char* name;
+        QKeyCombination key;
+        std::function<bool()> ran;
+    } cases[] = {
+        {"L", Qt::Key_L, [&] { return draw.Line1->isChecked(); }},
+        {"Shift+R", Qt::SHIFT | Qt::Key_R, [&] { return draw.FilledRectangle1->isChecked(); }},
+        {"B", Qt::Key_B, [&] { return draw.Freehand1->isChecked(); }},
+        {"Space", Qt::Key_Space, [&] { return world.Pause1->isChecked(); }},
+        {"]", Qt::Key_BracketRight, [&] { return canvas()->getPenWidth() == pen + 1; }},
+        {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, [&] { return canvas()->canRedo(); }},
+    };
+    // A mode button with the focus: each key runs its command.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTool->SpeedButton2->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), frmTool->SpeedButton2);
+        QTest::keyClick(frmTool->SpeedButton2, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_TRUE(c.ran());
+        EXPECT_EQ(frmTool->SpeedButton1->isChecked(), wallMode) << "no button pressed";
+    }
+
+    // The pen width field with the focus: the keys are its own.
+    draw.chooseTool(DrawTool::Rectangle);
+    world.Pause1->setChecked(false);
+    draw.SmallerPen1->trigger(); // the width field follows
+    ASSERT_EQ(canvas()->getPenWidth(), pen);
+    world.Redo1->trigger();
+    frmTool->Edit1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), frmTool->Edit1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in a field");
+        ASSERT_FALSE(c.ran());
+        QTest::keyClick(frmTool->Edit1, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_FALSE(c.ran());
+    }
 }
 
 } // namespace

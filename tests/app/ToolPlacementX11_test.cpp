@@ -2,6 +2,7 @@
 // window's frame is known only once the window manager has framed it. Skipped when either
 // program is missing.
 #include "app/FramePlacer.h"
+#include "app/ToolWindows.h"
 #include "app/Unit1.h"
 #include "tests/support/ProgramTest.h"
 #include "tools/Grytset.h"
@@ -140,35 +141,28 @@ using ToolPlacementX11 = ProgramTest;
 TEST_F(ToolPlacementX11, FirstAndSecondOpeningsLandBesideTheMainWindowsFrame) {
     if (!skipReason.empty()) GTEST_SKIP() << skipReason;
     ASSERT_NO_FATAL_FAILURE(startShown());
-    const int screenRight = Form1->screen()->geometry().right() + 1;
+    const QRect screen = Form1->screen()->geometry();
+    const int screenRight = screen.right() + 1;
 
-    // Mid-screen, then near the top right, where the settings window meets the top of the
-    // screen and the grain kinds its right edge.
-    for (const QPoint mainAt : {QPoint(500, 450), QPoint(screenRight - 260, 40)}) {
+    // Mid-screen, then near the top right, where the settings window has no room above and
+    // the grain kinds none on the right, then at the left edge, where the drawing tool has
+    // none on the left: those go to the other side.
+    for (const QPoint mainAt : {QPoint(500, 450), QPoint(screenRight - 260, 40), QPoint(0, 300)}) {
         Form1->move(mainAt);
         const std::optional<QRect> main = settledFrame(Form1);
         ASSERT_TRUE(main) << "the window manager did not frame the main window";
         SCOPED_TRACE("main window frame at " + std::to_string(main->x()) + ", " +
                      std::to_string(main->y()));
 
-        using Expected = QPoint (*)(const QRect& main, const QSize& frame, int screenRight);
+        using Expected = QPoint (*)(const QRect& main, const QSize& frame, const QRect& screen);
         const struct {
             QAction* item;
             QWidget* window;
             Expected expected;
         } cases[] = {
-            {Form1->N8, frmTool,
-             [](const QRect& m, const QSize& f, int) {
-                 return QPoint(std::max(0, m.left() - f.width()), m.top());
-             }},
-            {Form1->N7, frmGrytSetting,
-             [](const QRect& m, const QSize& f, int right) {
-                 return QPoint(std::min(m.right() + 1, right - f.width()), m.top());
-             }},
-            {Form1->N9, frmSetting,
-             [](const QRect& m, const QSize& f, int) {
-                 return QPoint(std::max(0, m.left() - 32), std::max(0, m.top() - f.height()));
-             }},
+            {Form1->N8, frmTool, toolWindows::drawingToolPlace},
+            {Form1->N7, frmGrytSetting, toolWindows::grytSettingPlace},
+            {Form1->N9, frmSetting, toolWindows::settingPlace},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.window->windowTitle().toStdString());
@@ -178,7 +172,7 @@ TEST_F(ToolPlacementX11, FirstAndSecondOpeningsLandBesideTheMainWindowsFrame) {
                 const std::optional<QRect> frame = settledFrame(c.window);
                 ASSERT_TRUE(frame) << "the window manager did not frame the window";
                 EXPECT_GT(c.window->geometry().top(), frame->top()); // it has a title bar
-                EXPECT_EQ(frame->topLeft(), c.expected(*main, frame->size(), screenRight));
+                EXPECT_EQ(frame->topLeft(), c.expected(*main, frame->size(), screen));
                 c.window->close();
                 ASSERT_TRUE(waitUntil([&] { return !c.window->isVisible(); }));
             }

@@ -145,20 +145,22 @@ TEST_F(ToolPlacementTest, ToolWindowsArePlacedBesideTheMainWindow) {
     const QRect main = Form1->frameGeometry();
     const int screenRight = Form1->screen()->geometry().right() + 1;
 
+    // No room left of the main window at the screen's left edge: the drawing tool goes right.
     Form1->N8->trigger();
     EXPECT_TRUE(frmTool->isVisible());
-    EXPECT_EQ(frmTool->pos(), QPoint(std::max(0, 50 - frmTool->frameGeometry().width()), 300));
+    ASSERT_LT(50 - frmTool->frameGeometry().width(), 0);
+    EXPECT_EQ(frmTool->pos(), QPoint(main.right() + 1, 300));
 
     Form1->N9->trigger();
     EXPECT_TRUE(frmSetting->isVisible());
     EXPECT_EQ(frmSetting->pos(),
               QPoint(18, std::max(0, 300 - frmSetting->frameGeometry().height())));
 
-    // The grain kind window stays on the screen when the main window touches its right edge.
+    // Nor right of it at the right edge: the grain kind window goes left.
     Form1->move(screenRight - main.width(), 300);
     Form1->N7->trigger();
     EXPECT_TRUE(frmGrytSetting->isVisible());
-    EXPECT_EQ(frmGrytSetting->frameGeometry().right() + 1, screenRight);
+    EXPECT_EQ(frmGrytSetting->frameGeometry().right() + 1, screenRight - main.width());
     EXPECT_EQ(frmGrytSetting->y(), 300);
 }
 
@@ -168,20 +170,35 @@ TEST(ToolPlacementRules, PlaceTheOuterFrames) {
     const QMargins m(1, 20, 1, 1);
     const QSize tool = QSize(128, 261).grownBy(m), kinds = QSize(194, 336).grownBy(m),
                 settings = QSize(162, 305).grownBy(m);
+    const QRect screen(0, 0, 1280, 1024);
     const QRect main(519, 362, 242, 300), topRight(1099, 40, 242, 300), left(20, 400, 242, 300);
+    // A big world full screen: no room on any side.
+    const QRect whole(0, 0, 1280, 1000);
     struct Case {
         const char* what;
         QPoint place, expected;
     };
     using namespace toolWindows;
     const Case cases[] = {
-        {"drawing tool just left", drawingToolPlace(main, tool), {389, 362}},
-        {"drawing tool at the screen's left", drawingToolPlace(left, tool), {0, 400}},
-        {"grain kinds just right", grytSettingPlace(main, kinds, 1280), {761, 362}},
-        {"grain kinds at the screen's right", grytSettingPlace(topRight, kinds, 1280), {1084, 40}},
-        {"settings just above", settingPlace(main, settings), {487, 36}},
-        {"settings at the screen's top", settingPlace(topRight, settings), {1067, 0}},
-        {"settings at the screen's left", settingPlace(left, settings), {0, 74}},
+        {"drawing tool just left", drawingToolPlace(main, tool, screen), {389, 362}},
+        {"drawing tool right at the screen's left",
+         drawingToolPlace(left, tool, screen),
+         {262, 400}},
+        {"drawing tool without room", drawingToolPlace(whole, tool, screen), {0, 0}},
+        {"grain kinds just right", grytSettingPlace(main, kinds, screen), {761, 362}},
+        {"grain kinds left at the screen's right",
+         grytSettingPlace(topRight, kinds, screen),
+         {903, 40}},
+        {"grain kinds without room", grytSettingPlace(whole, kinds, screen), {1084, 0}},
+        {"settings just above", settingPlace(main, settings, screen), {487, 36}},
+        {"settings below at the screen's top",
+         settingPlace(topRight, settings, screen),
+         {1067, 340}},
+        {"settings at the screen's left", settingPlace(left, settings, screen), {0, 74}},
+        {"settings without room", settingPlace(whole, settings, screen), {0, 0}},
+        {"on a second screen",
+         drawingToolPlace(main.translated(1280, 0), tool, screen.translated(1280, 0)),
+         {1669, 362}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.place, c.expected) << c.what;

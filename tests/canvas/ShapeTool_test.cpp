@@ -2,6 +2,7 @@
 #include "CanvasFixture.h"
 #include "canvas/ShapeTool.h"
 #include "core/Random.h"
+#include "core/Shapes.h"
 #include "tests/support/CellScene.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -64,8 +65,9 @@ std::unique_ptr<TGrytCanvas> boxWorld() {
 
 } // namespace
 
-// A line is, byte for byte, the freehand drag pressed at its start and moved to its end in one
-// move, whatever the pointer did in between; so is Shift + drag in Freehand.
+// Outside grain mode a line is, byte for byte, the freehand drag pressed at its start and moved
+// to its end in one move, whatever the pointer did in between; so is Shift + drag in Freehand.
+// In grain mode it is the core's grain line between the same two cells.
 TEST(ShapeTool, LineIsTheFreehandDragFromStartToEnd) {
     const QPoint a(10, 4), b(40, 30), detour(60, 2);
     for (const Mode& m : kModes)
@@ -86,7 +88,15 @@ TEST(ShapeTool, LineIsTheFreehandDragFromStartToEnd) {
                 return c;
             };
             auto freehand = fresh();
-            drag(*freehand, a, b, button);
+            if (m.mask == DrawGryt) {
+                const bool erases = button != Qt::LeftButton;
+                freehand->editCells([&](GrytAdmin& world, int&) {
+                    return grainLine(world, a.x(), a.y(), b.x(), b.y(),
+                                     {DrawGryt, erases ? 0 : m.colour}, erases ? 5 : 3);
+                });
+            } else {
+                drag(*freehand, a, b, button);
+            }
             const CellsAndGrains expected = cellsAndGrains(freehand->world());
             ASSERT_NE(expected, cellsAndGrains(fresh()->world())) << "the stroke changed nothing";
 
@@ -141,22 +151,26 @@ TEST(ShapeTool, RectangleSidesCellByCell) {
     }
 }
 
-// In grain mode the four sides, being freehand lines, put grain squares at the corners.
-TEST(ShapeTool, GrainRectanglePutsSquaresAtTheCorners) {
+// In grain mode the four sides are grain lines: the pen's square on every cell of the outline,
+// each grain in its position's shade.
+TEST(ShapeTool, GrainRectanglePutsSquaresAlongItsSides) {
     auto canvas = boxWorld();
     canvas->setDrawTool(DrawTool::Rectangle);
     setMode(*canvas, kModes[2]);
-    canvas->setPenWidth(1); // squares of 2 x 2 from the corner right and down
+    canvas->setPenWidth(1); // squares of 2 x 2 from the cell right and down
     drag(*canvas, {7, 7}, {12, 10}, Qt::LeftButton);
-    const QRect squares[] = {{7, 7, 2, 2}, {12, 7, 2, 2}, {12, 10, 2, 2}, {7, 10, 2, 2}};
+    const QRect outer(7, 7, 7, 5), inner(9, 9, 3, 1);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 40; ++x) {
-            bool grain = false;
-            for (const QRect& s : squares)
-                grain = grain || s.contains(x, y);
+            const bool grain = outer.contains(x, y) && !inner.contains(x, y);
             ASSERT_EQ(canvas->getPixel(x, y, DrawForeground) >= 12, grain) << x << "," << y;
+            if (grain) {
+                EXPECT_EQ(canvas->getPixel(x, y, DrawForeground),
+                          GrainShades::secondShadeAt(x, y) ? 13 : 12)
+                    << x << "," << y;
+            }
         }
-    EXPECT_EQ(canvas->world().getGrainCount(), 16);
+    EXPECT_EQ(canvas->world().getGrainCount(), 7 * 5 - 3);
     EXPECT_EQ(grainListMismatch(canvas->world()), "");
 }
 
@@ -190,9 +204,10 @@ TEST(ShapeTool, FilledRectangleChangesEveryCellAsThePenWould) {
     }
 }
 
-// Grains go into the empty cells only, row by row, one in four in the second shade, counted on
-// from the freehand pen's grains; the eraser takes the grains inside and leaves the walls.
-TEST(ShapeTool, GrainShapesFollowTheGrainPensCounter) {
+// Grains go into the empty cells only, row by row, each in its position's shade; the freehand
+// pen's counter runs on past them untouched. The eraser takes the grains inside and leaves the
+// walls.
+TEST(ShapeTool, GrainShapesShadeByPositionAndLeaveThePensCounter) {
     auto canvas = boxWorld();
     setMode(*canvas, kModes[2]);
     canvas->setPenWidth(0);
@@ -200,30 +215,39 @@ TEST(ShapeTool, GrainShapesFollowTheGrainPensCounter) {
     ASSERT_EQ(canvas->world().getGrainCount(), 1);
 
     canvas->setDrawTool(DrawTool::FilledRectangle);
-    drag(*canvas, {3, 4}, {8, 6}, Qt::LeftButton);
-    // Empty cells of columns 3..8, rows 4..6: columns 5..8 of rows 5 and 6.
+    drag(*canvas, {3, 4}, {7, 6}, Qt::LeftButton);
+    // Empty cells of columns 3..7, rows 4..6: columns 5..7 of rows 5 and 6.
     std::vector<QPoint> filled;
     for (int y = 5; y <= 6; ++y)
-        for (int x = 5; x <= 8; ++x)
+        for (int x = 5; x <= 7; ++x)
             filled.push_back({x, y});
     const std::vector<uint32_t> grains = grainEntries(canvas->world());
     ASSERT_EQ(grains.size(), filled.size() + 1);
     for (size_t i = 0; i < filled.size(); ++i) {
-        const uint32_t value = (i + 1) % 4 == 0 ? 13 : 12;
-        EXPECT_EQ(grains[i + 1], value << 24 | uint32_t(filled[i].y() * 40 + filled[i].x()))
-            << "grain " << i;
+        const QPoint c = filled[i];
+        const uint32_t value = GrainShades::secondShadeAt(c.x(), c.y()) ? 13 : 12;
+        EXPECT_EQ(grains[i + 1], value << 24 | uint32_t(c.y() * 40 + c.x())) << "grain " << i;
     }
     EXPECT_EQ(canvas->getPixel(4, 5, DrawForeground), 1) << "walls stay";
     EXPECT_EQ(grainListMismatch(canvas->world()), "");
 
+    // Four more freehand grains: the second, third and fourth of the pen, then shade b.
+    canvas->setDrawTool(DrawTool::Freehand);
+    for (int x = 10; x < 14; ++x)
+        drag(*canvas, {x, 11}, {x, 11}, Qt::LeftButton);
+    EXPECT_EQ(canvas->getPixel(10, 11, DrawForeground), 12);
+    EXPECT_EQ(canvas->getPixel(11, 11, DrawForeground), 12);
+    EXPECT_EQ(canvas->getPixel(12, 11, DrawForeground), 12);
+    EXPECT_EQ(canvas->getPixel(13, 11, DrawForeground), 13);
+
+    canvas->setDrawTool(DrawTool::FilledRectangle);
     drag(*canvas, {6, 1}, {7, 8}, Qt::RightButton);
-    EXPECT_EQ(canvas->world().getGrainCount(), 5);
+    EXPECT_EQ(canvas->world().getGrainCount(), 7);
     for (int y = 5; y <= 6; ++y)
-        for (int x = 5; x <= 8; ++x)
-            EXPECT_EQ(canvas->getPixel(x, y, DrawDirect), x == 6 || x == 7 ? 0x30
-                                                          : x == 8         ? 0x3D
-                                                                           : 0x3C)
-                << x << "," << y;
+        for (int x = 5; x <= 7; ++x) {
+            const int shade = GrainShades::secondShadeAt(x, y) ? 0x3D : 0x3C;
+            EXPECT_EQ(canvas->getPixel(x, y, DrawDirect), x == 5 ? shade : 0x30) << x << "," << y;
+        }
     EXPECT_EQ(grainListMismatch(canvas->world()), "");
 }
 
@@ -258,7 +282,8 @@ TEST(ShapeTool, FillStaysInItsRegion) {
             ASSERT_EQ(canvas->getPixel(x, y, DrawDirect), bottomRight(x, y) ? 2 : before[y * w + x])
                 << "cell " << x << "," << y;
 
-    // The grain fill of the same part: its grains match the cells, one in four shade b.
+    // The grain fill of the same part: its grains match the cells, each in its position's
+    // shade.
     auto grains = scene();
     grains->setDrawTool(DrawTool::Fill);
     setMode(*grains, kModes[2]);
@@ -268,7 +293,8 @@ TEST(ShapeTool, FillStaysInItsRegion) {
     for (size_t i = 0; i < list.size(); ++i) {
         const int p = int(list[i] & 0xFFFFFF);
         EXPECT_TRUE(bottomRight(p % w, p / w)) << p;
-        EXPECT_EQ(list[i] >> 24, i % 4 == 0 ? 13u : 12u) << "grain " << i;
+        EXPECT_EQ(list[i] >> 24, GrainShades::secondShadeAt(p % w, p / w) ? 13u : 12u)
+            << "grain " << i;
     }
     EXPECT_EQ(grainListMismatch(grains->world()), "");
 

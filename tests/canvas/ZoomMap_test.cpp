@@ -1,5 +1,6 @@
 #include "canvas/ZoomMap.h"
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -47,4 +48,14 @@ TEST(ZoomMap, UnzoomedOrWithoutASizeCellsArePixels) {
     EXPECT_EQ(noControl.cellAt(100, 7), QPoint(100, 7));
     const ZoomMap noWorld{{0, 0}, {256, 192}, true};
     EXPECT_EQ(noWorld.pixelsOf(QRect(3, 4, 5, 6)), QRect(3, 4, 5, 6));
+}
+
+// Pointer positions far outside, or not numbers at all, still give a cell: outside the world.
+TEST(ZoomMap, FarPointerPositionsGiveCellsOutside) {
+    const QRect world(0, 0, 64, 48);
+    for (const bool zoomed : {false, true})
+        for (const qreal v : {1e300, -1e300, 3e9, -3e9, std::nan("")}) {
+            const ZoomMap map{world.size(), {256, 192}, zoomed, 1.5};
+            EXPECT_FALSE(world.contains(map.cellAt(QPointF(v, v)))) << v;
+        }
 }

@@ -141,11 +141,9 @@ TEST(FloodFill, FillsTheJoinedRegionAsThePenWould) {
     for (const FillCase& c : kFills) {
         SceneWorld w(*c.scene);
         const std::vector<uint32_t> before = grainEntries(w.core);
-        int counter = 7;
-        FloodFill().fill(w.core, c.x, c.y, c.pen, counter);
+        FloodFill().fill(w.core, c.x, c.y, c.pen);
         EXPECT_EQ(scenePicture(w.core), c.expected) << c.name;
         EXPECT_EQ(grainListMismatch(w.core), "") << c.name;
-        EXPECT_EQ(counter, 7) << c.name;
         // The grains that stay keep their order.
         std::vector<uint32_t> kept;
         for (const uint32_t e : before)
@@ -178,40 +176,33 @@ TEST(FloodFill, RefusedStartsChangeNothing) {
     for (const Case& c : cases) {
         SceneWorld w(*c.scene);
         const WorldState before = captureState(w.core);
-        int counter = 0;
-        const CellEdit edit = FloodFill().fill(w.core, c.x, c.y, c.pen, counter);
+        const CellEdit edit = FloodFill().fill(w.core, c.x, c.y, c.pen);
         EXPECT_TRUE(captureState(w.core) == before) << c.name;
         EXPECT_EQ(edit.cells, 0) << c.name;
-        EXPECT_EQ(counter, 0) << c.name;
     }
 }
 
-TEST(FloodFill, GrainsFollowThePensShadeRuleAndJoinTheList) {
+TEST(FloodFill, GrainsTakeTheirPositionsShadeAndJoinTheList) {
     // The region of the "no diagonal step" case.
     const Picture region = kFills[2].expected;
     int size = 0;
     for (const std::string& row : region)
         size += int(std::count(row.begin(), row.end(), 'r'));
     ASSERT_EQ(size, 24);
-    for (const int start : {0, 1, 2, 3, 0x7FFFFFFE, 0x7FFFFFFF}) {
-        SceneWorld w(kWalls);
-        int counter = start;
-        const CellEdit edit = FloodFill().fill(w.core, 8, 1, {DrawGryt, 0xDC}, counter);
-        ASSERT_EQ(edit.cells, size) << start;
-        ASSERT_EQ(edit.grainsAdded, size) << start;
-        ASSERT_EQ(w.core.getGrainCount(), size) << start;
-        EXPECT_EQ(grainListMismatch(w.core), "") << start;
-        EXPECT_EQ(counter, static_cast<int>((static_cast<unsigned>(start) + size) & 0x7FFFFFFF));
-        for (int i = 0; i < size; ++i) {
-            const unsigned n = (static_cast<unsigned>(start) + i) & 0x7FFFFFFF;
-            const uint32_t e = w.core.getGrain(i);
-            EXPECT_EQ(e >> 24, n % 4 == 0 ? 13u : 12u) << "start " << start << ", grain " << i;
-            const int p = int(e & 0xFFFFFF);
-            EXPECT_EQ(region[p / 10][p % 10], 'r') << "start " << start << ", grain " << i;
-        }
-        // Full now: a second fill finds no empty start.
-        EXPECT_EQ(FloodFill().fill(w.core, 8, 1, {DrawGryt, 0xDC}, counter).cells, 0);
+    SceneWorld w(kWalls);
+    const CellEdit edit = FloodFill().fill(w.core, 8, 1, {DrawGryt, 0xDC});
+    ASSERT_EQ(edit.cells, size);
+    ASSERT_EQ(edit.grainsAdded, size);
+    ASSERT_EQ(w.core.getGrainCount(), size);
+    EXPECT_EQ(grainListMismatch(w.core), "");
+    for (int i = 0; i < size; ++i) {
+        const uint32_t e = w.core.getGrain(i);
+        const int p = int(e & 0xFFFFFF);
+        EXPECT_EQ(region[p / 10][p % 10], 'r') << "grain " << i;
+        EXPECT_EQ(e >> 24, GrainShades::secondShadeAt(p % 10, p / 10) ? 13u : 12u) << "grain " << i;
     }
+    // Full now: a second fill finds no empty start.
+    EXPECT_EQ(FloodFill().fill(w.core, 8, 1, {DrawGryt, 0xDC}).cells, 0);
 }
 
 // ---- Against a plain breadth-first fill ----------------------------------------------------
@@ -275,8 +266,7 @@ void checkAgainstReference(TestWorld& w, const FloodFill& fill, int x, int y, co
     const std::vector<uint32_t> list = grainEntries(w.core);
     const std::vector<bool> in = referenceRegion(cells, width, w.core.getHeight(), x, y, pen);
     const int64_t regionSize = std::count(in.begin(), in.end(), true);
-    int counter = 5;
-    const CellEdit edit = fill.fill(w.core, x, y, pen, counter);
+    const CellEdit edit = fill.fill(w.core, x, y, pen);
     ASSERT_EQ(edit.cells, regionSize) << what;
     ASSERT_EQ(grainListMismatch(w.core), "") << what;
     const std::vector<uint8_t> after = w.cellBytes();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/CellEdit.h"
+#include "core/CellPen.h"
 #include "core/Grytadmin.h"
 #include "tests/support/TestWorld.h"
 #include <algorithm>
@@ -61,6 +62,19 @@ inline Picture scenePicture(const GrytAdmin& core) {
         for (int x = 0; x < core.getWidth(); ++x)
             row += sceneChar(core.getCells()[y * core.getWidth() + x]);
         rows.push_back(row);
+    }
+    return rows;
+}
+
+/// The picture with the grains at the given positions (row * width + column) in the shade
+/// their cell gives them (GrainShades::secondShadeAt); other characters stay.
+inline Picture shadedByPosition(Picture rows, const std::vector<int>& positions) {
+    const int width = static_cast<int>(rows[0].size());
+    for (const int p : positions) {
+        char& c = rows[p / width][p % width];
+        const bool b = GrainShades::secondShadeAt(p % width, p / width);
+        if (c == 'a' || c == 'b') c = b ? 'b' : 'a';
+        if (c == 'A' || c == 'B') c = b ? 'B' : 'A';
     }
     return rows;
 }
