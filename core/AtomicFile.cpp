@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -16,7 +17,14 @@
 namespace {
 
 std::string systemError(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
+    const int code = errno;
+    std::string reason = std::strerror(code);
+    // "Permission denied" alone reads as if the file itself were refused: a new file is made
+    // in the folder, and it is the folder that cannot be written.
+    if (std::string_view(what) == "cannot create" &&
+        (code == EACCES || code == EPERM || code == EROFS))
+        reason = "the folder cannot be written (" + reason + ")";
+    return std::string(what) + ": " + reason;
 }
 
 // Writes every piece, however the system splits the writes.

@@ -104,6 +104,16 @@ TEST(AtomicFileTest, AnAbandonedContentLeavesTheOldFileAndNothingElse) {
     EXPECT_TRUE(listing(dir.path()).empty()) << "no target made";
 }
 
+// A folder nobody may write (sysfs refuses new files even to root) is named as the reason.
+TEST(AtomicFileTest, AFolderThatCannotBeWrittenIsSaidToBeTheReason) {
+    AtomicFile file;
+    if (file.open("/sys/gryt-atomic-test") ||
+        file.errorString().find("No such file") != std::string::npos)
+        GTEST_SKIP() << "no read-only /sys here";
+    EXPECT_EQ(file.errorString(),
+              "cannot create: the folder cannot be written (Permission denied)");
+}
+
 TEST(AtomicFileTest, TargetsThatCannotBeReplacedAreRefusedAtOpen) {
     TempDir dir;
     const struct {
