@@ -4,6 +4,7 @@
 #include "canvas/Grytcanvas.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -30,7 +31,9 @@ uint32_t toColorValue(const QColor& color) {
 }
 
 QFont toolFont() {
-    QFont font(QStringLiteral("Times New Roman"));
+    // The windows were laid out for a 12-pixel face; the desktop's own family, as the menus
+    // use, at that size.
+    QFont font = QApplication::font();
     font.setPixelSize(12);
     return font;
 }

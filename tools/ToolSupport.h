@@ -25,7 +25,8 @@ void resetSpinner(QScrollBar* bar);
 QColor toQColor(uint32_t color);
 uint32_t toColorValue(const QColor& color);
 
-/// The tool windows' font, which the New and About dialogs share: Times New Roman, 12 pixels.
+/// The tool windows' font, which the New and About dialogs share: the desktop's own family (the
+/// application font), 12 pixels.
 QFont toolFont();
 
 /// A rectangle from (x1, y1) to (x2, y2) with the right and bottom edges excluded: filled

@@ -5,6 +5,7 @@
 #include "tools/Color.h"
 #include "tools/Unit4.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -192,3 +193,9 @@ TEST_F(DrawingToolTest, RefreshReappliesTheModeAndShowsTheWorldsWidths) {
 }
 
 } // namespace
+
+// The tool windows speak in the desktop's own face, as the menus do, at their 12 pixels.
+TEST_F(DrawingToolTest, TheWindowsUseTheDesktopsFamilyAtTwelvePixels) {
+    EXPECT_EQ(frmTool->font().family(), QApplication::font().family());
+    EXPECT_EQ(frmTool->font().pixelSize(), 12);
+}
