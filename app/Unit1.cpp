@@ -275,12 +275,16 @@ void TForm1::newWorld(int width, int height) {
     setClientSize(width, height);
 }
 
-void TForm1::autoSaveWorld() {
-    if (!autoSave) return;
-    if (!keeper->isCopy())
+bool TForm1::autoSaveWorld() {
+    if (!autoSave) return true;
+    if (!keeper->isCopy()) {
         keeper->save();
-    else if (nameCopy()) // Default.gryt is another Gryt's: the world needs a file of its own
-        updateCaption();
+        return true;
+    }
+    // Default.gryt is another Gryt's: the world needs a file of its own, or it stays.
+    if (!nameCopy()) return false;
+    updateCaption();
+    return true;
 }
 
 void TForm1::refreshToolWindows() {
@@ -382,7 +386,10 @@ bool TForm1::FormClose() {
 bool TForm1::nameCopy() {
     QFileDialog* dialog = saveDialog();
     const QString title = dialog->windowTitle();
-    dialog->setWindowTitle(QStringLiteral("Save as (Default.gryt belongs to another Gryt)"));
+    dialog->setWindowTitle(
+        keeper->defaultWorldInUse()
+            ? QStringLiteral("Save as (Default.gryt belongs to another Gryt)")
+            : QStringLiteral("Save as (Default.gryt holds another Gryt's world)"));
     const QString path = askSavePath();
     dialog->setWindowTitle(title);
     return !path.isEmpty() && saveAndName(path);
@@ -419,8 +426,9 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::N1Click() {
     frmNew->move(pos());
+    // Before the dialog, whatever the user then chooses; a copy without a name stays.
+    if (!autoSaveWorld()) return;
     worldMenu->stopRecording(); // a recording ends with its world
-    autoSaveWorld();            // before the dialog, whatever the user then chooses
     if (frmNew->exec() != QDialog::Accepted) return;
     // The dialog has already made the new world through newWorld.
     filePath.clear();
@@ -447,8 +455,8 @@ void TForm1::Open1Click() {
 }
 
 bool TForm1::openWorld(const QString& path, bool untitled) {
-    worldMenu->stopRecording(); // a recording ends with its world
-    autoSaveWorld();
+    if (!autoSaveWorld()) return false; // a copy without a name stays
+    worldMenu->stopRecording();         // a recording ends with its world
     if (!GrytCanvas1->load(path)) {
         platform::showFileProblem(this, QStringLiteral("Cannot open"), path,
                                   GrytCanvas1->errorString());

@@ -33,6 +33,10 @@ bool WorldKeeper::isCopy() const {
     return worldFile().isEmpty() && !defaultOwned;
 }
 
+bool WorldKeeper::defaultWorldInUse() const {
+    return FileLock::isBusy(defaultLock->path());
+}
+
 bool WorldKeeper::save() {
     const QString filePath = worldFile();
     if (!filePath.isEmpty()) return canvas.save(filePath);

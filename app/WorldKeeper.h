@@ -23,8 +23,8 @@ class UserFiles;
 /// - A process that ends without a close (a crash, a power cut, SIGKILL): the changes since
 ///   the autosaver's last copy, all of them while autosave is off. The next start offers the
 ///   copy (restoreLeftOverCopy).
-/// - New and Open save the world first but replace it also when that save fails or the name
-///   for a copy is refused; its recovery copy goes with the next one.
+/// - New and Open save the world first but replace it also when that save fails; its recovery
+///   copy goes with the next one. A copy that gets no name cancels them instead.
 /// - A close by signal when neither the world's file nor the recovery folder can be written;
 ///   standard error says so.
 /// - Two Gryts that have the same titled file open both save to it: the last save wins.
@@ -49,6 +49,9 @@ class WorldKeeper {
     /// Whether the world is untitled and Default.gryt another Gryt's: it needs a name of its
     /// own before it can be saved.
     bool isCopy() const;
+    /// Whether a running Gryt holds Default.gryt now; false once it has quit (then Default.gryt
+    /// only holds its world). Asked while this Gryt does not own it.
+    bool defaultWorldInUse() const;
     /// Default.gryt, the untitled world's file.
     const QString& defaultWorld() const { return defaultFile; }
     Autosaver& autosaver() const { return *worldAutosaver; }

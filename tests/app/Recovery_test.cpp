@@ -58,6 +58,28 @@ QStringList cancelEveryModal(const std::function<void()>& trigger) {
     return seen;
 }
 
+// Runs trigger, handing the modal dialogs that show meanwhile to handlers in turn (each must
+// close its dialog); the titles of the dialogs seen, extra ones cancelled.
+QStringList answerModals(const std::vector<std::function<void(QWidget*)>>& handlers,
+                         const std::function<void()>& trigger) {
+    QStringList titles;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible()) return;
+        const auto turn = static_cast<size_t>(titles.size());
+        titles << modal->windowTitle();
+        if (turn < handlers.size())
+            handlers[turn](modal);
+        else
+            modal->reject();
+    });
+    poll.start();
+    trigger();
+    return titles;
+}
+
 // The rows of the recovery dialog, each "name | time | size".
 QStringList rowsOf(const RecoveryDialog* dialog) {
     QStringList rows;
@@ -126,9 +148,9 @@ TEST_F(RecoveryTest, ASecondGrytShowsACopyAndNeverWritesDefaultGryt) {
             EXPECT_FALSE(withModal(cancelDialog, [] { Form1->N2->trigger(); }));
             EXPECT_TRUE(closed);
         } else {
-            // New and Open would replace the world: a name is asked for first there too.
-            EXPECT_EQ(cancelEveryModal([] { Form1->N1->trigger(); }),
-                      QStringList({"QFileDialog", "TfrmNew"}));
+            // New and Open would replace the world: a name is asked for first there too, and
+            // Cancel there cancels the New.
+            EXPECT_EQ(cancelEveryModal([] { Form1->N1->trigger(); }), QStringList({"QFileDialog"}));
             ASSERT_TRUE(withModal(cancelDialog, [] { Form1->X1->trigger(); }));
             EXPECT_FALSE(closed) << "Cancel goes back to the window";
             ASSERT_TRUE(withModal(chooseFile(file("mine.gryt")), [] { Form1->X1->trigger(); }));
@@ -136,6 +158,57 @@ TEST_F(RecoveryTest, ASecondGrytShowsACopyAndNeverWritesDefaultGryt) {
             EXPECT_TRUE(QFile::exists(file("mine.gryt")));
         }
         EXPECT_EQ(bytesOf(file("Default.gryt")), before);
+        EXPECT_TRUE(messages.empty());
+        quit();
+    }
+}
+
+// Open, New, a drop and an example would replace a copy: Cancel in the name asked for keeps the
+// world and cancels the command. The prompt says whether the other Gryt still runs.
+TEST_F(RecoveryTest, CancellingTheNameOfACopyCancelsTheCommandAndKeepsTheWorld) {
+    writeWorld(file("Default.gryt"), 112, 192);
+    writeWorld(file("other.gryt"), 64, 48);
+    const QString running = "Save as (Default.gryt belongs to another Gryt)";
+    const QString gone = "Save as (Default.gryt holds another Gryt's world)";
+    const auto open = [this] {
+        return answerModals({chooseFile(file("other.gryt")), cancelDialog},
+                            [] { Form1->Open1->trigger(); });
+    };
+    const auto create = [] { return answerModals({cancelDialog}, [] { Form1->N1->trigger(); }); };
+    const auto drop = [this] {
+        return answerModals({cancelDialog}, [this] { Form1->openWorld(file("other.gryt")); });
+    };
+    const auto example = [this] {
+        return answerModals({cancelDialog}, [this] { Form1->openWorld(file("other.gryt"), true); });
+    };
+    const struct {
+        const char* name;
+        std::function<QStringList()> command;
+        bool firstGrytQuits;
+        QStringList titles; // of the dialogs shown, the last one cancelled
+    } cases[] = {
+        {"Open", open, false, {"", running}},
+        {"New", create, false, {running}},
+        {"Open after the first Gryt quit", open, true, {"", gone}},
+        {"New after the first Gryt quit", create, true, {gone}},
+        {"a drop", drop, false, {running}},
+        {"an example", example, true, {gone}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileLock firstGryt(file(".Default.gryt.lock"));
+        ASSERT_EQ(firstGryt.tryLock(), FileLock::Result::Locked);
+        start();
+        ASSERT_FALSE(Form1->ownsDefaultWorld());
+        if (c.firstGrytQuits) firstGryt.release();
+        Form1->worldMenu->Pause1->trigger(); // no step meanwhile: the world stays byte for byte
+        stroke({10, 10}, {60, 10});          // a world that is only here
+        const QByteArray painted = worldBytes();
+
+        EXPECT_EQ(c.command(), c.titles);
+        EXPECT_EQ(worldBytes(), painted);
+        EXPECT_TRUE(Form1->getFilePath().isEmpty());
+        EXPECT_EQ(Form1->windowTitle(), "Gryt Paused (copy)");
         EXPECT_TRUE(messages.empty());
         quit();
     }
