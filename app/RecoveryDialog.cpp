@@ -21,9 +21,9 @@ RecoveryDialog::RecoveryDialog(RecoveryFolder& folder, std::vector<RecoveryCopy>
     textLabel->setWordWrap(true);
 
     list = new QTreeWidget(this);
-    list->setColumnCount(3);
-    list->setHeaderLabels(
-        {QStringLiteral("World"), QStringLiteral("Copied"), QStringLiteral("Size")});
+    list->setColumnCount(4);
+    list->setHeaderLabels({QStringLiteral("World"), QStringLiteral("Copied"),
+                           QStringLiteral("Size"), QStringLiteral("File")});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -64,11 +64,13 @@ void RecoveryDialog::fillList() {
         const QString size =
             copy.damaged ? QStringLiteral("damaged: ") + copy.reason
                          : QStringLiteral("%1 x %2").arg(copy.size.width()).arg(copy.size.height());
+        // The whole path: a name alone ("passwd") hides where a restored world came from.
+        const QString file = RecoveryFolder::shownPath(copy.originalPath);
         auto* row = new QTreeWidgetItem(
-            list, {copy.name, copy.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), size});
-        row->setToolTip(0, copy.originalPath.isEmpty()
-                               ? QStringLiteral("A world without a file name")
-                               : QDir::toNativeSeparators(copy.originalPath));
+            list,
+            {copy.name, copy.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), size, file});
+        row->setToolTip(
+            0, copy.originalPath.isEmpty() ? QStringLiteral("A world without a file name") : file);
         row->setToolTip(1, QDir::toNativeSeparators(copy.path));
     }
     // The newest copy that can be read, else the newest: what Enter acts on.

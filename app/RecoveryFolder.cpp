@@ -59,6 +59,20 @@ QString readOrigin(const QString& copyPath) {
     return QDir::isAbsolutePath(path) ? path : QString();
 }
 
+// The world file's size in cells, checked as a load checks it before it touches a world;
+// invalid with a reason when path holds no sound world.
+QSize worldSizeOf(const QString& path, QString& reason) {
+    auto header = std::make_unique<WorldFileHeader>();
+    WorldFileReader reader;
+    std::string error;
+    const GrytAdmin scratch(nullptr); // what an old-format file would be upgraded against
+    if (!reader.open(platform::localPath(path), scratch, *header, error)) {
+        reason = QString::fromLocal8Bit(error);
+        return QSize();
+    }
+    return QSize(header->width, header->height);
+}
+
 RecoveryCopy describe(const QString& path) {
     RecoveryCopy copy;
     copy.path = path;
@@ -66,17 +80,8 @@ RecoveryCopy describe(const QString& path) {
     copy.name = copy.originalPath.isEmpty() ? QStringLiteral("Untitled")
                                             : QFileInfo(copy.originalPath).fileName();
     copy.time = QFileInfo(path).lastModified();
-    // The same checks as a load makes before it touches a world.
-    auto header = std::make_unique<WorldFileHeader>();
-    WorldFileReader reader;
-    std::string error;
-    const GrytAdmin scratch(nullptr); // what an old-format copy would be upgraded against
-    if (reader.open(platform::localPath(path), scratch, *header, error)) {
-        copy.size = QSize(header->width, header->height);
-    } else {
-        copy.damaged = true;
-        copy.reason = QString::fromLocal8Bit(error);
-    }
+    copy.size = worldSizeOf(path, copy.reason);
+    copy.damaged = !copy.size.isValid();
     return copy;
 }
 
@@ -86,6 +91,18 @@ RecoveryFolder::RecoveryFolder(const QString& folder) : folder(QDir::cleanPath(f
 
 QString RecoveryFolder::originFile(const QString& copyPath) {
     return copyPath.chopped(kCopySuffix.size()) + kOriginSuffix;
+}
+
+bool RecoveryFolder::isWorldFile(const QString& path) {
+    QString reason;
+    return !path.isEmpty() && worldSizeOf(path, reason).isValid();
+}
+
+QString RecoveryFolder::shownPath(const QString& originalPath) {
+    QString shown = QDir::toNativeSeparators(originalPath);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    return shown;
 }
 
 bool RecoveryFolder::writeOrigin(const QString& copyPath, const QString& originalPath,

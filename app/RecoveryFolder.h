@@ -51,6 +51,12 @@ class RecoveryFolder {
 
     /// The origin file that belongs to a copy.
     static QString originFile(const QString& copyPath);
+    /// Whether path holds a sound world file (checked as a load checks it, nothing loaded).
+    /// An origin file is outside input: only such a path is ever offered as a name to save to.
+    static bool isWorldFile(const QString& path);
+    /// An original path as the window shows it: in the system's form, with control characters
+    /// (a newline, say) shown as U+FFFD so that the whole path stays on one line.
+    static QString shownPath(const QString& originalPath);
     /// Writes the origin file of a copy (safe on any thread). False with a reason.
     static bool writeOrigin(const QString& copyPath, const QString& originalPath,
                             std::string& error);

@@ -124,12 +124,8 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     keeper = std::make_unique<WorldKeeper>(
         *userFiles, *GrytCanvas1, [this] { return filePath; }, this);
     const std::optional<RecoveryCopy> restored = keeper->restoreLeftOverCopy();
-    if (restored) {
-        // Under its own name again, so that Save writes there.
-        filePath = restored->originalPath;
-        fileName = fileNamePart(filePath);
-        setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
-    }
+    // Untitled: the path its origin file names is shown and offered, never written as it is.
+    if (restored) setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
 
     if (!restored && arguments.size() == 1) {
         filePath = arguments.front();
@@ -277,11 +273,12 @@ void TForm1::newWorld(int width, int height) {
 
 bool TForm1::autoSaveWorld() {
     if (!autoSave) return true;
-    if (!keeper->isCopy()) {
+    if (!keeper->needsName()) {
         keeper->save();
         return true;
     }
-    // Default.gryt is another Gryt's: the world needs a file of its own, or it stays.
+    // Default.gryt is another Gryt's, or the world a restored one: it needs a file of its own,
+    // or it stays.
     if (!nameCopy()) return false;
     updateCaption();
     return true;
@@ -323,7 +320,12 @@ void TForm1::updateCaption() {
         caption +=
             showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
     caption += fileName;
-    if (fileName.isEmpty() && !keeper->ownsDefaultWorld()) caption += QStringLiteral("(copy)");
+    // A restored world shows where it came from, whole: it is not written there unasked.
+    if (fileName.isEmpty() && !keeper->recoveredFrom().isEmpty())
+        caption += QStringLiteral("(recovered from %1)")
+                       .arg(RecoveryFolder::shownPath(keeper->recoveredFrom()));
+    else if (fileName.isEmpty() && !keeper->ownsDefaultWorld())
+        caption += QStringLiteral("(copy)");
     setWindowTitle(caption);
 }
 
@@ -386,10 +388,11 @@ bool TForm1::FormClose() {
 bool TForm1::nameCopy() {
     QFileDialog* dialog = saveDialog();
     const QString title = dialog->windowTitle();
-    dialog->setWindowTitle(
-        keeper->defaultWorldInUse()
-            ? QStringLiteral("Save as (Default.gryt belongs to another Gryt)")
-            : QStringLiteral("Save as (Default.gryt holds another Gryt's world)"));
+    if (keeper->recoveredFrom().isEmpty()) // a restored world is asked for its name as by Save
+        dialog->setWindowTitle(
+            keeper->defaultWorldInUse()
+                ? QStringLiteral("Save as (Default.gryt belongs to another Gryt)")
+                : QStringLiteral("Save as (Default.gryt holds another Gryt's world)"));
     const QString path = askSavePath();
     dialog->setWindowTitle(title);
     return !path.isEmpty() && saveAndName(path);
@@ -433,6 +436,7 @@ void TForm1::N1Click() {
     // The dialog has already made the new world through newWorld.
     filePath.clear();
     fileName.clear();
+    keeper->forgetRecovered();
     GrytCanvas1->setAllowZoom(false);
     GrytCanvas1->setExtraInfo(QString());
     GrytCanvas1->setTitle(QString());
@@ -465,6 +469,7 @@ bool TForm1::openWorld(const QString& path, bool untitled) {
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
     filePath = untitled ? QString() : path;
     fileName = fileNamePart(filePath);
+    keeper->forgetRecovered();
     screenFit->setSizeable(false);
     refreshToolWindows();
     setZoom(1);
@@ -494,6 +499,9 @@ QFileDialog* TForm1::saveDialog() {
 QString TForm1::askSavePath() {
     QFileDialog* dialog = saveDialog();
     dialog->setDirectory(dialogFolder());
+    // A restored world's own file, filled in for the user to confirm: only a world file.
+    const QString offered = filePath.isEmpty() ? keeper->offeredName() : QString();
+    if (!offered.isEmpty()) dialog->selectFile(offered);
     if (dialog->exec() != QDialog::Accepted) return QString();
     return withWorldExtension(dialog->selectedFiles().value(0));
 }
@@ -507,6 +515,7 @@ bool TForm1::saveAndName(const QString& path) {
     }
     filePath = path;
     fileName = fileNamePart(path);
+    keeper->forgetRecovered();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -78,6 +79,17 @@ QStringList answerModals(const std::vector<std::function<void(QWidget*)>>& handl
     poll.start();
     trigger();
     return titles;
+}
+
+// A save dialog handler: notes the name filled in and the folder shown, then cancels.
+std::function<void(QWidget*)> noteOfferedName(QString& name, QString& folder) {
+    return [&name, &folder](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    };
 }
 
 // The rows of the recovery dialog, each "name | time | size".
@@ -293,27 +305,94 @@ TEST_F(RecoveryTest, ASignalCloseThatCannotSaveKeepsTheWorldInTheRecoveryFolder)
 TEST_F(RecoveryTest, LeftOverCopiesAreOfferedNewestFirstAndEnterRestoresTheNewest) {
     writeWorld(file("Default.gryt"), 112, 192);
     ASSERT_TRUE(QDir().mkpath(file("worlds")));
+    writeWorld(file("worlds/pile.gryt"), 32, 32); // saved before the crash
     leaveCopy("Untitled.4000001.gryt", 64, 48, "", 3600);
     const auto pile = leaveCopy("pile.4000002.gryt", 96, 64, file("worlds/pile.gryt"), 60);
 
-    ASSERT_TRUE(startWithOffer([](RecoveryDialog* dialog) {
+    ASSERT_TRUE(startWithOffer([this](RecoveryDialog* dialog) {
         EXPECT_EQ(rowsOf(dialog), QStringList({"pile.gryt | 96 x 64", "Untitled | 64 x 48"}));
+        EXPECT_EQ(dialog->list->topLevelItem(0)->text(3), file("worlds/pile.gryt"));
         QTest::keyClick(dialog->list, Qt::Key_Return);
     }));
     EXPECT_EQ(worldSize(), QSize(96, 64));
     EXPECT_EQ(encodeWorldFile(canvas()->world()), pile);
-    EXPECT_EQ(Form1->getFilePath(), file("worlds/pile.gryt"));
-    EXPECT_EQ(Form1->windowTitle(), titleWithRate("pile.gryt"));
+    // Untitled, showing where it came from: Save asks, with that file filled in.
+    EXPECT_TRUE(Form1->getFilePath().isEmpty());
+    EXPECT_EQ(Form1->windowTitle(),
+              titleWithRate("(recovered from " + file("worlds/pile.gryt") + ")"));
 
     // The restored copy is this run's own now: it stays until a normal end.
     EXPECT_EQ(worldFilesIn(recoveryFolder()).size(), 2u);
     const QString own = Form1->autosaver().copyPath();
     EXPECT_EQ(bytesOf(own), pile);
     EXPECT_FALSE(QFile::exists(recoveryFolder() + "/pile.4000002.gryt"));
-    Form1->X1->trigger();
-    EXPECT_EQ(bytesOf(file("worlds/pile.gryt")), pile) << "Save and exit writes its own file";
+    const auto acceptOffered = [](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "pile.gryt");
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    ASSERT_TRUE(withModal(acceptOffered, [] { Form1->X1->trigger(); }));
+    EXPECT_EQ(bytesOf(file("worlds/pile.gryt")), pile) << "saved where the user chose";
     EXPECT_EQ(worldFilesIn(recoveryFolder()), QStringList({"Untitled.4000001.gryt"}));
     EXPECT_TRUE(messages.empty());
+}
+
+// An origin file is outside input: a restored world never writes to the path it names unless
+// the user chooses that path in a dialog, and only a world file is offered there.
+TEST_F(RecoveryTest, ARestoredWorldIsWrittenOnlyWhereTheUserChooses) {
+    ScopedEnv home("HOME", dir.path() + "/home");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.path()) + "/home"));
+    writeFile(file("notes.txt"), "a user's notes\n");
+    writeWorld(file("outside.gryt"), 32, 32); // a world file, outside the home folder
+    const struct {
+        const char* name;
+        QString target;  // the file that must stay as it is
+        QString origin;  // what the origin file says
+        QString offered; // the name filled in at Save
+        QString shown;   // the path in the title and the dialog
+    } cases[] = {
+        {"a text file", file("notes.txt"), file("notes.txt"), "", file("notes.txt")},
+        {"outside the home folder", file("outside.gryt"), file("outside.gryt"), "outside.gryt",
+         file("outside.gryt")},
+        {"a path with a newline", file("notes.txt"), file("notes.txt") + "\n" + file("x.gryt"), "",
+         file("notes.txt") + QChar::ReplacementCharacter + file("x.gryt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(recoveryFolder()).removeRecursively();
+        const QByteArray before = readFile(c.target);
+        leaveCopy("w.4000001.gryt", 64, 48, c.origin, 60);
+        ASSERT_TRUE(startWithOffer([&c](RecoveryDialog* dialog) {
+            EXPECT_EQ(dialog->list->topLevelItem(0)->text(3), c.shown);
+            QTest::keyClick(dialog->list, Qt::Key_Return);
+        }));
+        ASSERT_EQ(worldSize(), QSize(64, 48));
+        EXPECT_TRUE(Form1->getFilePath().isEmpty());
+        EXPECT_EQ(Form1->windowTitle(), titleWithRate("(recovered from " + c.shown + ")"));
+        bool closed = false;
+        QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
+
+        QString name, folder;
+        ASSERT_TRUE(withModal(noteOfferedName(name, folder), [] { Form1->Save1->trigger(); }));
+        EXPECT_EQ(name, c.offered);
+        if (!c.offered.isEmpty()) {
+            EXPECT_EQ(folder, programDir());
+        }
+        ASSERT_TRUE(withModal(cancelDialog, [] { Form1->X1->trigger(); }));
+        EXPECT_FALSE(closed) << "Cancel goes back to the window";
+        ASSERT_TRUE(withModal(chooseFile(file("mine.gryt")), [] { Form1->X1->trigger(); }));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(bytesOf(file("mine.gryt")), encodeWorldFile(canvas()->world()));
+        EXPECT_EQ(readFile(c.target), before);
+        if (c.origin != c.target) {
+            EXPECT_FALSE(QFile::exists(c.origin)) << "nothing made at the path either";
+        }
+        EXPECT_TRUE(messages.empty());
+        quit();
+        QFile::remove(file("mine.gryt"));
+        QFile::remove(file("Gryt4.ini")); // else the next start would be portable
+    }
 }
 
 TEST_F(RecoveryTest, DiscardDeletesTheChosenCopiesAndLaterKeepsThem) {
