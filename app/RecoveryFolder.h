@@ -34,11 +34,21 @@ class RecoveryFolder {
     const QString& path() const { return folder; }
 
     /// The copies left by processes that no longer run, newest first. Each is checked as a
-    /// world file without being loaded: one that cannot be read is marked damaged. Lock files
-    /// of gone processes without copies are removed on the way.
+    /// world file without being loaded: one that cannot be read is marked damaged. Origin
+    /// files without their copy (a copy that never fitted) and lock files of gone processes
+    /// without copies are removed on the way.
     std::vector<RecoveryCopy> leftOver() const;
-    /// Removes a left-over copy and its origin file, then the lock file of its process once
-    /// nothing of that process is left. False with a reason when the copy stays.
+
+    /// A copy that remove() left, by its place in the list given, and why.
+    struct Failure {
+        size_t index;
+        QString reason;
+    };
+    /// Removes left-over copies with their origin files, then the lock files of their
+    /// processes that have nothing left; the folder is read once whatever the number. The
+    /// copies that stay.
+    std::vector<Failure> remove(const std::vector<RecoveryCopy>& copies) const;
+    /// remove() for one copy: false with a reason when it stays.
     bool remove(const RecoveryCopy& copy, QString& error) const;
 
     /// The path of this process's copy of the world whose file is originalPath ("" while

@@ -1,6 +1,7 @@
 #include "app/WorldKeeper.h"
 #include "app/Autosaver.h"
 #include "app/RecoveryDialog.h"
+#include "app/RecoveryNotice.h"
 #include "app/UserFiles.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/FileLock.h"
@@ -29,6 +30,7 @@ WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
         const QString file = this->worldFile();
         return file.isEmpty() ? recoveredPath : file;
     });
+    if (window) notice = new RecoveryNotice(*worldAutosaver, window);
 }
 
 WorldKeeper::~WorldKeeper() = default;

@@ -7,6 +7,7 @@
 
 class QWidget;
 class Autosaver;
+class RecoveryNotice;
 class FileLock;
 class TGrytCanvas;
 class UserFiles;
@@ -69,6 +70,8 @@ class WorldKeeper {
     /// Default.gryt, the untitled world's file.
     const QString& defaultWorld() const { return defaultFile; }
     Autosaver& autosaver() const { return *worldAutosaver; }
+    /// Tells in the window when recovery copies cannot be written; null without a window.
+    RecoveryNotice* recoveryNotice() const { return notice; }
 
     /// Saves the world to its file, or to Default.gryt while untitled (making its folder). A
     /// copy is not written: false. Failures are not reported here.
@@ -99,4 +102,5 @@ class WorldKeeper {
     QString recoveredPath;    // the restored world's origin, while untitled
     std::unique_ptr<RecoveryFolder> recovery;
     std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
+    RecoveryNotice* notice = nullptr;          // owned by the window
 };

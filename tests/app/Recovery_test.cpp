@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -453,6 +454,55 @@ TEST_F(RecoveryTest, ADamagedCopyIsListedAsSuchAndCanOnlyBeDiscarded) {
     EXPECT_TRUE(worldFilesIn(recoveryFolder()).isEmpty());
 }
 
+// Discarding many copies from a folder that will not let them go: one message, not one each.
+TEST_F(RecoveryTest, CopiesThatCannotBeDiscardedAreToldInOneMessage) {
+    const struct {
+        int failing;
+        QString text;
+    } cases[] = {{1, "Cannot discard"}, {3, "Cannot discard 3 copies"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        QDir(recoveryFolder()).removeRecursively();
+        messages.clear();
+        messageDetails.clear();
+        leaveCopy("ok.4000001.gryt", 64, 48, "", 60);
+        RecoveryFolder folder(recoveryFolder());
+        std::vector<RecoveryCopy> copies = folder.leftOver();
+        ASSERT_EQ(copies.size(), 1u);
+        for (int i = 0; i < c.failing; ++i) { // a folder where a copy should be cannot go
+            RecoveryCopy stuck;
+            stuck.path = recoveryFolder() + QString("/d%1.400001%1.gryt").arg(i);
+            ASSERT_TRUE(QDir().mkpath(stuck.path + "/inside"));
+            copies.push_back(stuck);
+        }
+        RecoveryDialog dialog(folder, copies);
+        dialog.list->selectAll();
+        dialog.discardButton->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].second, c.text);
+        for (int i = 0; i < c.failing; ++i)
+            EXPECT_TRUE(messageDetails[0].contains(copies[1 + i].path)) << i;
+        EXPECT_EQ(dialog.list->topLevelItemCount(), c.failing) << "the stuck ones stay listed";
+        EXPECT_FALSE(QFile::exists(copies[0].path));
+        EXPECT_FALSE(QFile::exists(RecoveryFolder::originFile(copies[0].path)));
+    }
+}
+
+// An origin file whose copy never fitted, and the lock of its gone process, are cleared at the
+// next start; the copy of another gone process stays offered.
+TEST_F(RecoveryTest, ACopyThatNeverFittedLeavesNothingBehind) {
+    leaveCopy("x.4000002.gryt", 64, 48, "", 60);
+    writeFile(recoveryFolder() + "/4000002.lock", "");
+    writeFile(recoveryFolder() + "/w.4000001.origin", file("w.gryt").toUtf8());
+    writeFile(recoveryFolder() + "/4000001.lock", "");
+    ASSERT_TRUE(startWithOffer([](RecoveryDialog* dialog) {
+        EXPECT_EQ(rowsOf(dialog), QStringList({"Untitled | 64 x 48"}));
+        dialog->laterButton->click();
+    }));
+    EXPECT_EQ(QDir(recoveryFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"4000002.lock", "x.4000002.gryt", "x.4000002.origin"}));
+}
+
 TEST_F(RecoveryTest, CopiesOfARunningGrytAreNotOffered) {
     leaveCopy("Untitled.4000001.gryt", 64, 48, "", 10);
     {
@@ -521,6 +571,58 @@ TEST_F(RecoveryTest, AutosaveOffWritesNothing) {
     EXPECT_EQ(Form1->autosaver().copiesWritten(), 0);
     EXPECT_FALSE(QFile::exists(portableRecoveryFolder()));
     EXPECT_FALSE(QFile::exists(stateFolder()));
+}
+
+// A copy that cannot be written is told in the window once, in a box that does not stop the
+// world; its origin file does not stay behind.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceWhileTheWorldGoesOn) {
+    const QString ownCopy = QString("/Untitled.%1.gryt").arg(getpid());
+    const struct {
+        const char* name;
+        std::function<void()> block;
+    } cases[] = {
+        {"the folder cannot be made",
+         [this] {
+             ASSERT_TRUE(QDir().mkpath(stateFolder() + "/gryt"));
+             writeFile(recoveryFolder(), "a file where the folder should be");
+         }},
+        {"the copy cannot be written",
+         [&, this] { ASSERT_TRUE(QDir().mkpath(recoveryFolder() + ownCopy + "/inside")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(recoveryFolder());
+        QDir(stateFolder()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(c.block());
+        ASSERT_NO_FATAL_FAILURE(startShown());
+        testing::internal::CaptureStderr();
+        Form1->autosaver().saveNow();
+        Form1->autosaver().waitUntilWritten();
+        const auto boxes = [] { return Form1->findChildren<QMessageBox*>(); };
+        ASSERT_TRUE(waitUntil([&] { return boxes().size() == 1 && boxes()[0]->isVisible(); }));
+        QMessageBox* box = boxes()[0];
+        EXPECT_EQ(box->text(), "Cannot keep a recovery copy");
+        EXPECT_TRUE(box->informativeText().contains(recoveryFolder()))
+            << box->informativeText().toStdString();
+        EXPECT_FALSE(box->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const int64_t steps = canvas()->getStepCount();
+        EXPECT_TRUE(waitUntil([&] { return canvas()->getStepCount() > steps + 5; }))
+            << "the world goes on while the box shows";
+
+        box->close(); // the same trouble again is not told again
+        canvas()->stepOnce();
+        Form1->autosaver().saveNow();
+        Form1->autosaver().waitUntilWritten();
+        QTest::qWait(50);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(boxes().size(), 1);
+        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(err.count("Gryt: Cannot keep a recovery copy ("), 1) << err.toStdString();
+        EXPECT_TRUE(QDir(recoveryFolder()).entryList({"*.origin"}).isEmpty());
+        EXPECT_TRUE(messages.empty());
+        quit();
+    }
 }
 
 TEST_F(RecoveryTest, AWorkerThatCannotStartIsToldOnceAndTheCloseStillSaves) {
