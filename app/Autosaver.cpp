@@ -4,6 +4,7 @@
 #include "platform/LocalPath.h"
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -90,6 +91,9 @@ bool Autosaver::writeJob(std::string& error) {
     }
     if (!next.write(platform::localPath(nextPath), error)) {
         error = platform::localPath(nextPath) + ": " + error;
+        // A copy that never fitted leaves no origin file without its copy.
+        if (!samePlace && !QFileInfo(nextPath).isFile())
+            QFile::remove(RecoveryFolder::originFile(nextPath));
         return false;
     }
     if (!lastPath.isEmpty() && lastPath != nextPath) { // the world was renamed
@@ -125,8 +129,10 @@ void Autosaver::workerLoop() {
 }
 
 void Autosaver::reportOnce(const std::string& error) {
-    if (error != lastError)
+    if (error != lastError) {
         std::fprintf(stderr, "Gryt: Cannot keep a recovery copy (%s)\n", error.c_str());
+        emit copyFailed(QString::fromLocal8Bit(error));
+    }
     lastError = error;
 }
 

@@ -27,6 +27,10 @@ struct RecoveryCopy;
 /// normally; keepNow() writes the world at once and leaves the copy for the next start.
 /// Destroying the autosaver waits for the worker and leaves the copy as it is.
 ///
+/// A copy that cannot be written (the folder full or not writable) is told on standard error
+/// and by copyFailed, once until a copy is written again; what it left is removed (its origin
+/// file at once, its lock at the next start or at the normal end).
+///
 /// Threads: everything but the worker's writing runs on the window's thread, where the world
 /// is stepped and edited too (the stepping thread only hands steps over), so a snapshot never
 /// meets a step. The worker starts at the first snapshot; when no thread can be started, that
@@ -63,6 +67,11 @@ class Autosaver : public QObject {
     int copiesWritten() const { return written; }
     qint64 longestSnapshotNs() const { return longestSnapshot; }
     void resetLongestSnapshot() { longestSnapshot = 0; }
+
+  signals:
+    /// A copy cannot be written: reason names the file or folder and why. Emitted on the
+    /// worker's thread too, under the autosaver's lock: connect it queued.
+    void copyFailed(const QString& reason);
 
   private:
     /// Takes the snapshot and its target for the worker; false when there is nothing to write.

@@ -21,9 +21,9 @@ RecoveryDialog::RecoveryDialog(RecoveryFolder& folder, std::vector<RecoveryCopy>
     textLabel->setWordWrap(true);
 
     list = new QTreeWidget(this);
-    list->setColumnCount(3);
-    list->setHeaderLabels(
-        {QStringLiteral("World"), QStringLiteral("Copied"), QStringLiteral("Size")});
+    list->setColumnCount(4);
+    list->setHeaderLabels({QStringLiteral("World"), QStringLiteral("Copied"),
+                           QStringLiteral("Size"), QStringLiteral("File")});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -64,11 +64,13 @@ void RecoveryDialog::fillList() {
         const QString size =
             copy.damaged ? QStringLiteral("damaged: ") + copy.reason
                          : QStringLiteral("%1 x %2").arg(copy.size.width()).arg(copy.size.height());
+        // The whole path: a name alone ("passwd") hides where a restored world came from.
+        const QString file = RecoveryFolder::shownPath(copy.originalPath);
         auto* row = new QTreeWidgetItem(
-            list, {copy.name, copy.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), size});
-        row->setToolTip(0, copy.originalPath.isEmpty()
-                               ? QStringLiteral("A world without a file name")
-                               : QDir::toNativeSeparators(copy.originalPath));
+            list,
+            {copy.name, copy.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), size, file});
+        row->setToolTip(
+            0, copy.originalPath.isEmpty() ? QStringLiteral("A world without a file name") : file);
         row->setToolTip(1, QDir::toNativeSeparators(copy.path));
     }
     // The newest copy that can be read, else the newest: what Enter acts on.
@@ -104,19 +106,45 @@ void RecoveryDialog::restoreClicked() {
 
 void RecoveryDialog::discardClicked() {
     const std::vector<int> rows = selectedRows();
-    // From the end, so that the rows still to go keep their numbers.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        QString error;
-        if (!folder.remove(copies[*row], error)) {
-            platform::showFileProblem(this, QStringLiteral("Cannot discard"), copies[*row].path,
-                                      error);
-            continue;
-        }
-        copies.erase(copies.begin() + *row);
+    std::vector<RecoveryCopy> chosen;
+    std::vector<bool> going(copies.size(), false);
+    for (const int row : rows) {
+        chosen.push_back(copies[row]);
+        going[row] = true;
     }
+    const std::vector<RecoveryFolder::Failure> failures = folder.remove(chosen);
+    for (const RecoveryFolder::Failure& failure : failures)
+        going[rows[failure.index]] = false;
+    // One pass: erasing row by row would move the rest of the list for every copy.
+    std::vector<RecoveryCopy> kept;
+    for (size_t i = 0; i < copies.size(); ++i)
+        if (!going[i]) kept.push_back(std::move(copies[i]));
+    copies = std::move(kept);
+    tellFailures(chosen, failures);
     if (copies.empty()) {
         reject();
         return;
     }
     fillList();
+}
+
+void RecoveryDialog::tellFailures(const std::vector<RecoveryCopy>& chosen,
+                                  const std::vector<RecoveryFolder::Failure>& failures) {
+    if (failures.empty()) return;
+    if (failures.size() == 1) {
+        platform::showFileProblem(this, QStringLiteral("Cannot discard"),
+                                  chosen[failures.front().index].path, failures.front().reason);
+        return;
+    }
+    // One message for all: a folder that cannot be written fails every copy alike.
+    constexpr size_t kListed = 10;
+    QStringList lines;
+    for (size_t i = 0; i < std::min(failures.size(), kListed); ++i)
+        lines << QDir::toNativeSeparators(chosen[failures[i].index].path) + QStringLiteral(": ") +
+                     failures[i].reason;
+    if (failures.size() > kListed)
+        lines << QStringLiteral("and %1 more").arg(failures.size() - kListed);
+    platform::showMessage(this, QStringLiteral("Gryt"),
+                          QStringLiteral("Cannot discard %1 copies").arg(failures.size()),
+                          lines.join(u'\n'));
 }

@@ -41,6 +41,9 @@ class RecoveryDialog : public QDialog {
     void fillList();
     /// The rows selected, in the list's order.
     std::vector<int> selectedRows() const;
+    /// Says which of the chosen copies could not be discarded, in one message.
+    void tellFailures(const std::vector<RecoveryCopy>& chosen,
+                      const std::vector<RecoveryFolder::Failure>& failures);
 
     RecoveryFolder& folder;
     std::vector<RecoveryCopy> copies;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -40,6 +41,14 @@ bool parseCopyName(const QString& fileName, QString& world, QString& mark) {
     return true;
 }
 
+// The mark of a copy's or an origin file's name; "" for other files.
+QString markOf(const QString& fileName) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^.+\\.(\\d+(?:-\\d+)?)\\.(?:gryt|origin)$"));
+    const QRegularExpressionMatch m = pattern.match(fileName);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QString worldPart(const QString& originalPath) {
     if (originalPath.isEmpty()) return QStringLiteral("Untitled");
     const QFileInfo info(originalPath);
@@ -59,6 +68,18 @@ QString readOrigin(const QString& copyPath) {
     return QDir::isAbsolutePath(path) ? path : QString();
 }
 
+// The world file's size in cells, checked as a load checks it before it touches a world;
+// invalid with a reason when path holds no sound world.
+QSize worldSizeOf(const QString& path, QString& reason) {
+    auto header = std::make_unique<WorldFileHeader>();
+    std::string error;
+    if (!readWorldFileHeader(platform::localPath(path), *header, error)) {
+        reason = QString::fromLocal8Bit(error);
+        return QSize();
+    }
+    return QSize(header->width, header->height);
+}
+
 RecoveryCopy describe(const QString& path) {
     RecoveryCopy copy;
     copy.path = path;
@@ -66,15 +87,8 @@ RecoveryCopy describe(const QString& path) {
     copy.name = copy.originalPath.isEmpty() ? QStringLiteral("Untitled")
                                             : QFileInfo(copy.originalPath).fileName();
     copy.time = QFileInfo(path).lastModified();
-    // The same checks as a load makes before it touches a world.
-    auto header = std::make_unique<WorldFileHeader>();
-    std::string error;
-    if (readWorldFileHeader(platform::localPath(path), *header, error)) {
-        copy.size = QSize(header->width, header->height);
-    } else {
-        copy.damaged = true;
-        copy.reason = QString::fromLocal8Bit(error);
-    }
+    copy.size = worldSizeOf(path, copy.reason);
+    copy.damaged = !copy.size.isValid();
     return copy;
 }
 
@@ -84,6 +98,18 @@ RecoveryFolder::RecoveryFolder(const QString& folder) : folder(QDir::cleanPath(f
 
 QString RecoveryFolder::originFile(const QString& copyPath) {
     return copyPath.chopped(kCopySuffix.size()) + kOriginSuffix;
+}
+
+bool RecoveryFolder::isWorldFile(const QString& path) {
+    QString reason;
+    return !path.isEmpty() && worldSizeOf(path, reason).isValid();
+}
+
+QString RecoveryFolder::shownPath(const QString& originalPath) {
+    QString shown = QDir::toNativeSeparators(originalPath);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    return shown;
 }
 
 bool RecoveryFolder::writeOrigin(const QString& copyPath, const QString& originalPath,
@@ -107,43 +133,77 @@ bool RecoveryFolder::hasFilesOf(const QString& mark) const {
 std::vector<RecoveryCopy> RecoveryFolder::leftOver() const {
     const QDir dir(folder);
     const QString own = ownMark();
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
     std::vector<RecoveryCopy> copies;
-    QStringList marksWithCopies;
-    for (const QString& name : dir.entryList({QStringLiteral("*") + kCopySuffix},
-                                             QDir::Files | QDir::Hidden | QDir::System)) {
+    QSet<QString> marksWithFiles;
+    const QStringList copyNames = dir.entryList({QStringLiteral("*") + kCopySuffix}, files);
+    for (const QString& name : copyNames) {
         QString world, mark;
         if (!parseCopyName(name, world, mark)) continue;
-        marksWithCopies.append(mark);
+        marksWithFiles.insert(mark);
         if (mark == own || FileLock::isBusy(dir.filePath(mark + kLockSuffix))) continue;
         copies.push_back(describe(dir.filePath(name)));
     }
     std::stable_sort(copies.begin(), copies.end(),
                      [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.time > b.time; });
 
+    // A copy that never fitted (a full folder, a kill in between) left only its origin file.
+    const QSet<QString> copySet(copyNames.begin(), copyNames.end());
+    for (const QString& name : dir.entryList({QStringLiteral("*") + kOriginSuffix}, files)) {
+        const QString mark = markOf(name);
+        if (mark.isEmpty()) continue;
+        const QString copy = name.chopped(kOriginSuffix.size()) + kCopySuffix;
+        if (copySet.contains(copy) || mark == own ||
+            FileLock::isBusy(dir.filePath(mark + kLockSuffix))) {
+            marksWithFiles.insert(mark);
+            continue;
+        }
+        QFile::remove(dir.filePath(name));
+    }
+
     // A process killed between claiming its mark and its first copy left only its lock file.
     for (const QString& name : dir.entryList({QStringLiteral("*") + kLockSuffix}, QDir::Files)) {
         const QString mark = name.chopped(kLockSuffix.size());
-        if (mark == own || marksWithCopies.contains(mark) || hasFilesOf(mark)) continue;
+        if (mark == own || marksWithFiles.contains(mark)) continue;
         FileLock stale(dir.filePath(name));
         if (stale.tryLock() == FileLock::Result::Locked) stale.release();
     }
     return copies;
 }
 
-bool RecoveryFolder::remove(const RecoveryCopy& copy, QString& error) const {
-    QFile file(copy.path);
-    if (file.exists() && !file.remove()) {
-        error = file.errorString();
-        return false;
+std::vector<RecoveryFolder::Failure>
+RecoveryFolder::remove(const std::vector<RecoveryCopy>& copies) const {
+    std::vector<Failure> failures;
+    const QString own = ownMark();
+    QSet<QString> emptied; // marks that may have nothing left
+    for (size_t i = 0; i < copies.size(); ++i) {
+        QFile file(copies[i].path);
+        if (file.exists() && !file.remove()) {
+            failures.push_back({i, file.errorString()});
+            continue;
+        }
+        QFile::remove(originFile(copies[i].path));
+        const QString mark = markOf(QFileInfo(copies[i].path).fileName());
+        if (!mark.isEmpty() && mark != own) emptied.insert(mark);
     }
-    QFile::remove(originFile(copy.path));
-    QString world, mark;
-    if (parseCopyName(QFileInfo(copy.path).fileName(), world, mark) && mark != ownMark() &&
-        !hasFilesOf(mark)) {
+    if (emptied.isEmpty()) return failures;
+    // One reading of the folder for all of them: a mark per file would make this quadratic.
+    for (const QString& name : QDir(folder).entryList(
+             {QStringLiteral("*") + kCopySuffix, QStringLiteral("*") + kOriginSuffix},
+             QDir::Files | QDir::Hidden | QDir::System))
+        emptied.remove(markOf(name));
+    for (const QString& mark : emptied) {
         FileLock stale(QDir(folder).filePath(mark + kLockSuffix));
         if (stale.tryLock() == FileLock::Result::Locked) stale.release();
     }
-    return true;
+    return failures;
+}
+
+bool RecoveryFolder::remove(const RecoveryCopy& copy, QString& error) const {
+    const std::vector<Failure> failures = remove(std::vector<RecoveryCopy>{copy});
+    if (failures.empty()) return true;
+    error = failures.front().reason;
+    return false;
 }
 
 QString RecoveryFolder::ownCopyPath(const QString& originalPath, QString& error) {

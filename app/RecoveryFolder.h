@@ -34,11 +34,21 @@ class RecoveryFolder {
     const QString& path() const { return folder; }
 
     /// The copies left by processes that no longer run, newest first. Each is checked as a
-    /// world file without being loaded: one that cannot be read is marked damaged. Lock files
-    /// of gone processes without copies are removed on the way.
+    /// world file without being loaded: one that cannot be read is marked damaged. Origin
+    /// files without their copy (a copy that never fitted) and lock files of gone processes
+    /// without copies are removed on the way.
     std::vector<RecoveryCopy> leftOver() const;
-    /// Removes a left-over copy and its origin file, then the lock file of its process once
-    /// nothing of that process is left. False with a reason when the copy stays.
+
+    /// A copy that remove() left, by its place in the list given, and why.
+    struct Failure {
+        size_t index;
+        QString reason;
+    };
+    /// Removes left-over copies with their origin files, then the lock files of their
+    /// processes that have nothing left; the folder is read once whatever the number. The
+    /// copies that stay.
+    std::vector<Failure> remove(const std::vector<RecoveryCopy>& copies) const;
+    /// remove() for one copy: false with a reason when it stays.
     bool remove(const RecoveryCopy& copy, QString& error) const;
 
     /// The path of this process's copy of the world whose file is originalPath ("" while
@@ -51,6 +61,12 @@ class RecoveryFolder {
 
     /// The origin file that belongs to a copy.
     static QString originFile(const QString& copyPath);
+    /// Whether path holds a sound world file (checked as a load checks it, nothing loaded).
+    /// An origin file is outside input: only such a path is ever offered as a name to save to.
+    static bool isWorldFile(const QString& path);
+    /// An original path as the window shows it: in the system's form, with control characters
+    /// (a newline, say) shown as U+FFFD so that the whole path stays on one line.
+    static QString shownPath(const QString& originalPath);
     /// Writes the origin file of a copy (safe on any thread). False with a reason.
     static bool writeOrigin(const QString& copyPath, const QString& originalPath,
                             std::string& error);

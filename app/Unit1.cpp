@@ -131,12 +131,8 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     keeper = std::make_unique<WorldKeeper>(
         *userFiles, *GrytCanvas1, [this] { return filePath; }, this);
     const std::optional<RecoveryCopy> restored = keeper->restoreLeftOverCopy();
-    if (restored) {
-        // Under its own name again, so that Save writes there.
-        filePath = restored->originalPath;
-        fileName = fileNamePart(filePath);
-        setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
-    }
+    // Untitled: the path its origin file names is shown and offered, never written as it is.
+    if (restored) setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
 
     if (!restored && arguments.size() == 1) {
         filePath = arguments.front();
@@ -300,12 +296,17 @@ void TForm1::newWorld(int width, int height) {
     setClientSize(width, height);
 }
 
-void TForm1::autoSaveWorld() {
-    if (!autoSave) return;
-    if (!keeper->isCopy())
+bool TForm1::autoSaveWorld() {
+    if (!autoSave) return true;
+    if (!keeper->needsName()) {
         keeper->save();
-    else if (nameCopy()) // Default.gryt is another Gryt's: the world needs a file of its own
-        updateCaption();
+        return true;
+    }
+    // Default.gryt is another Gryt's, or the world a restored one: it needs a file of its own,
+    // or it stays.
+    if (!nameCopy()) return false;
+    updateCaption();
+    return true;
 }
 
 void TForm1::refreshToolWindows() {
@@ -345,7 +346,12 @@ void TForm1::updateCaption() {
         caption +=
             showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
     caption += fileName;
-    if (fileName.isEmpty() && !keeper->ownsDefaultWorld()) caption += QStringLiteral("(copy)");
+    // A restored world shows where it came from, whole: it is not written there unasked.
+    if (fileName.isEmpty() && !keeper->recoveredFrom().isEmpty())
+        caption += QStringLiteral("(recovered from %1)")
+                       .arg(RecoveryFolder::shownPath(keeper->recoveredFrom()));
+    else if (fileName.isEmpty() && !keeper->ownsDefaultWorld())
+        caption += QStringLiteral("(copy)");
     setWindowTitle(caption);
 }
 
@@ -408,7 +414,11 @@ bool TForm1::FormClose() {
 bool TForm1::nameCopy() {
     QFileDialog* dialog = saveDialog();
     const QString title = dialog->windowTitle();
-    dialog->setWindowTitle(QStringLiteral("Save as (Default.gryt belongs to another Gryt)"));
+    if (keeper->recoveredFrom().isEmpty()) // a restored world is asked for its name as by Save
+        dialog->setWindowTitle(
+            keeper->defaultWorldInUse()
+                ? QStringLiteral("Save as (Default.gryt belongs to another Gryt)")
+                : QStringLiteral("Save as (Default.gryt holds another Gryt's world)"));
     const QString path = askSavePath();
     dialog->setWindowTitle(title);
     return !path.isEmpty() && saveAndName(path);
@@ -445,12 +455,14 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::N1Click() {
     frmNew->move(pos());
+    // Before the dialog, whatever the user then chooses; a copy without a name stays.
+    if (!autoSaveWorld()) return;
     worldMenu->stopRecording(); // a recording ends with its world
-    autoSaveWorld();            // before the dialog, whatever the user then chooses
     if (frmNew->exec() != QDialog::Accepted) return;
     // The dialog has already made the new world through newWorld.
     filePath.clear();
     fileName.clear();
+    keeper->forgetRecovered();
     GrytCanvas1->setAllowZoom(false);
     GrytCanvas1->setExtraInfo(QString());
     GrytCanvas1->setTitle(QString());
@@ -473,8 +485,8 @@ void TForm1::Open1Click() {
 }
 
 bool TForm1::openWorld(const QString& path, bool untitled) {
-    worldMenu->stopRecording(); // a recording ends with its world
-    autoSaveWorld();
+    if (!autoSaveWorld()) return false; // a copy without a name stays
+    worldMenu->stopRecording();         // a recording ends with its world
     if (!GrytCanvas1->load(path)) {
         platform::showFileProblem(this, QStringLiteral("Cannot open"), path,
                                   GrytCanvas1->errorString());
@@ -483,6 +495,7 @@ bool TForm1::openWorld(const QString& path, bool untitled) {
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
     filePath = untitled ? QString() : path;
     fileName = fileNamePart(filePath);
+    keeper->forgetRecovered();
     screenFit->setSizeable(false);
     refreshToolWindows();
     setZoom(1);
@@ -512,6 +525,9 @@ QFileDialog* TForm1::saveDialog() {
 QString TForm1::askSavePath() {
     QFileDialog* dialog = saveDialog();
     dialog->setDirectory(dialogFolder());
+    // A restored world's own file, filled in for the user to confirm: only a world file.
+    const QString offered = filePath.isEmpty() ? keeper->offeredName() : QString();
+    if (!offered.isEmpty()) dialog->selectFile(offered);
     if (dialog->exec() != QDialog::Accepted) return QString();
     return withWorldExtension(dialog->selectedFiles().value(0));
 }
@@ -525,6 +541,7 @@ bool TForm1::saveAndName(const QString& path) {
     }
     filePath = path;
     fileName = fileNamePart(path);
+    keeper->forgetRecovered();
     return true;
 }
 

@@ -51,8 +51,10 @@ class TForm1 : public QMainWindow {
     /// name and the title bar alone.
     void newWorld(int width, int height);
     /// Saves the world to its file, or to Default.gryt while untitled; nothing after "Exit
-    /// without saving". Failures are not reported here.
-    void autoSaveWorld();
+    /// without saving". Failures are not reported here. A copy of another Gryt's Default.gryt
+    /// asks for a name first: false when none was given (the command that asked goes no
+    /// further), else true.
+    bool autoSaveWorld();
     /// Every tool window's refreshView, in creation order, hidden ones too.
     void refreshToolWindows();
     /// Zoom factor 1, 2, 4 or 8; other factors are ignored. The zoom items' checks follow.
@@ -82,8 +84,9 @@ class TForm1 : public QMainWindow {
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
     void openHelpPage(const QString& page);
-    /// Open once its file is chosen: ends a recording, saves the current world, then loads
-    /// path; "Cannot open" and nothing else changes when it cannot be read. untitled: the
+    /// Open once its file is chosen: saves the current world, ends a recording, then loads
+    /// path; "Cannot open" and nothing else changes when it cannot be read. False then, and
+    /// when a copy's name was not given (autoSaveWorld). untitled: the
     /// world gets no file name (an example world, which is not to be saved back).
     bool openWorld(const QString& path, bool untitled = false);
     /// The bitmap commands once their file is chosen: lays the picture at path on the
@@ -167,7 +170,8 @@ class TForm1 : public QMainWindow {
     void writeSettings();
     /// The close handler; false keeps the window (the world could not be kept).
     bool FormClose();
-    /// askSavePath for an untitled world whose Default.gryt another Gryt owns, saying so, then
+    /// askSavePath for an untitled world whose Default.gryt another Gryt owns, saying so (or
+    /// that Default.gryt holds another Gryt's world once that one has quit), then
     /// saveAndName; false when cancelled or failed.
     bool nameCopy();
     bool FormDragOver(const QPoint& at) const;

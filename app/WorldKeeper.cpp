@@ -1,6 +1,7 @@
 #include "app/WorldKeeper.h"
 #include "app/Autosaver.h"
 #include "app/RecoveryDialog.h"
+#include "app/RecoveryNotice.h"
 #include "app/UserFiles.h"
 #include "canvas/Grytcanvas.h"
 #include "platform/FileLock.h"
@@ -24,7 +25,12 @@ WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
     defaultLock = std::make_unique<FileLock>(files.defaultWorldLock());
     defaultOwned = defaultLock->tryLock() != FileLock::Result::Busy;
     recovery = std::make_unique<RecoveryFolder>(files.recoveryFolder());
-    worldAutosaver = std::make_unique<Autosaver>(*recovery, canvas.world(), this->worldFile);
+    // A restored world's copies keep its origin, so that a later start shows it again.
+    worldAutosaver = std::make_unique<Autosaver>(*recovery, canvas.world(), [this] {
+        const QString file = this->worldFile();
+        return file.isEmpty() ? recoveredPath : file;
+    });
+    if (window) notice = new RecoveryNotice(*worldAutosaver, window);
 }
 
 WorldKeeper::~WorldKeeper() = default;
@@ -33,10 +39,22 @@ bool WorldKeeper::isCopy() const {
     return worldFile().isEmpty() && !defaultOwned;
 }
 
+bool WorldKeeper::needsName() const {
+    return worldFile().isEmpty() && (!defaultOwned || !recoveredPath.isEmpty());
+}
+
+QString WorldKeeper::offeredName() const {
+    return RecoveryFolder::isWorldFile(recoveredPath) ? recoveredPath : QString();
+}
+
+bool WorldKeeper::defaultWorldInUse() const {
+    return FileLock::isBusy(defaultLock->path());
+}
+
 bool WorldKeeper::save() {
     const QString filePath = worldFile();
     if (!filePath.isEmpty()) return canvas.save(filePath);
-    if (!defaultOwned) return false;       // never written by a second Gryt
+    if (needsName()) return false;         // Default.gryt is not this world's
     UserFiles::makeFolderFor(defaultFile); // the first write makes the per-user folder
     return canvas.save(defaultFile);
 }
@@ -45,8 +63,9 @@ bool WorldKeeper::close(bool autoSave, const std::function<bool()>& nameCopy) {
     // After a signal nobody may be there to answer a dialog, and the program must end.
     const bool bySignal = platform::messagesGoToStandardError();
     bool keep = false; // the world goes to the recovery folder
-    if (autoSave && isCopy()) {
-        // A copy of another Gryt's Default.gryt: saved under a name of its own, or kept.
+    if (autoSave && needsName()) {
+        // A copy of another Gryt's Default.gryt or a restored world: saved under a name of
+        // its own, or kept.
         if (bySignal) {
             keep = true;
         } else if (!nameCopy()) {
@@ -87,6 +106,7 @@ std::optional<RecoveryCopy> WorldKeeper::restoreLeftOverCopy() {
                                   canvas.errorString());
         return std::nullopt;
     }
+    recoveredPath = copy->originalPath;
     worldAutosaver->adopt(*copy);
     return copy;
 }

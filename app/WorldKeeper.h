@@ -7,6 +7,7 @@
 
 class QWidget;
 class Autosaver;
+class RecoveryNotice;
 class FileLock;
 class TGrytCanvas;
 class UserFiles;
@@ -23,14 +24,19 @@ class UserFiles;
 /// - A process that ends without a close (a crash, a power cut, SIGKILL): the changes since
 ///   the autosaver's last copy, all of them while autosave is off. The next start offers the
 ///   copy (restoreLeftOverCopy).
-/// - New and Open save the world first but replace it also when that save fails or the name
-///   for a copy is refused; its recovery copy goes with the next one.
+/// - New and Open save the world first but replace it also when that save fails; its recovery
+///   copy goes with the next one. A copy that gets no name cancels them instead.
 /// - A close by signal when neither the world's file nor the recovery folder can be written;
 ///   standard error says so.
 /// - Two Gryts that have the same titled file open both save to it: the last save wins.
 /// Only the Gryt that holds the lock writes Default.gryt, so a second one never overwrites it
 /// (its untitled world is a copy that asks for a name), and a close the user starts keeps the
 /// window when the world cannot be saved.
+///
+/// A restored recovery copy is an untitled world that remembers the path its origin file
+/// named (recoveredFrom) but never writes there, nor to Default.gryt: it asks for a name as a
+/// copy does, offering that path only when it holds a world file. An origin file is outside
+/// input; only the user's choice in a dialog decides what is overwritten.
 ///
 /// The lock is taken at construction and held until the keeper goes; when it cannot be had
 /// for any other reason than another holder, this Gryt owns Default.gryt all the same.
@@ -46,24 +52,38 @@ class WorldKeeper {
 
     /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
     bool ownsDefaultWorld() const { return defaultOwned; }
-    /// Whether the world is untitled and Default.gryt another Gryt's: it needs a name of its
-    /// own before it can be saved.
+    /// Whether the world is untitled and Default.gryt another Gryt's.
     bool isCopy() const;
+    /// Whether the world needs a name of its own before it can be saved: a copy, or an
+    /// untitled restored world that had a file.
+    bool needsName() const;
+    /// The path the restored world's origin file named while the world is untitled; "" for
+    /// any other world. Shown, never written to without the user's choice.
+    const QString& recoveredFrom() const { return recoveredPath; }
+    /// The name to offer when asking for one: recoveredFrom when it holds a world file, else "".
+    QString offeredName() const;
+    /// The world was replaced or named: it is no longer the restored one.
+    void forgetRecovered() { recoveredPath.clear(); }
+    /// Whether a running Gryt holds Default.gryt now; false once it has quit (then Default.gryt
+    /// only holds its world). Asked while this Gryt does not own it.
+    bool defaultWorldInUse() const;
     /// Default.gryt, the untitled world's file.
     const QString& defaultWorld() const { return defaultFile; }
     Autosaver& autosaver() const { return *worldAutosaver; }
+    /// Tells in the window when recovery copies cannot be written; null without a window.
+    RecoveryNotice* recoveryNotice() const { return notice; }
 
     /// Saves the world to its file, or to Default.gryt while untitled (making its folder). A
     /// copy is not written: false. Failures are not reported here.
     bool save();
 
-    /// Offers the recovery copies of ended runs. The chosen one is loaded into the canvas and
-    /// becomes this run's own copy; the main window names the world after it. None when
-    /// nothing was chosen, or when the copy cannot be read ("Cannot open").
+    /// Offers the recovery copies of ended runs. The chosen one is loaded into the canvas as an
+    /// untitled world that remembers its origin (recoveredFrom) and becomes this run's own
+    /// copy. None when nothing was chosen, or when the copy cannot be read ("Cannot open").
     std::optional<RecoveryCopy> restoreLeftOverCopy();
 
     /// The close's decision on the world; false keeps the window. autoSave: false after "Exit
-    /// without saving". nameCopy asks for a name for a copy and saves it there; false when
+    /// without saving". nameCopy asks for a name (needsName) and saves it there; false when
     /// refused or failed. A close by signal (messages go to standard error) never keeps the
     /// window and never asks: a world that cannot be saved goes to the recovery folder.
     /// Otherwise the recovery copy is removed.
@@ -79,6 +99,8 @@ class WorldKeeper {
     QString defaultFile;
     std::unique_ptr<FileLock> defaultLock;
     bool defaultOwned = true; // this Gryt may write defaultFile
+    QString recoveredPath;    // the restored world's origin, while untitled
     std::unique_ptr<RecoveryFolder> recovery;
     std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
+    RecoveryNotice* notice = nullptr;          // owned by the window
 };

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -56,6 +58,39 @@ QStringList cancelEveryModal(const std::function<void()>& trigger) {
     poll.start();
     trigger();
     return seen;
+}
+
+// Runs trigger, handing the modal dialogs that show meanwhile to handlers in turn (each must
+// close its dialog); the titles of the dialogs seen, extra ones cancelled.
+QStringList answerModals(const std::vector<std::function<void(QWidget*)>>& handlers,
+                         const std::function<void()>& trigger) {
+    QStringList titles;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible()) return;
+        const auto turn = static_cast<size_t>(titles.size());
+        titles << modal->windowTitle();
+        if (turn < handlers.size())
+            handlers[turn](modal);
+        else
+            modal->reject();
+    });
+    poll.start();
+    trigger();
+    return titles;
+}
+
+// A save dialog handler: notes the name filled in and the folder shown, then cancels.
+std::function<void(QWidget*)> noteOfferedName(QString& name, QString& folder) {
+    return [&name, &folder](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    };
 }
 
 // The rows of the recovery dialog, each "name | time | size".
@@ -126,9 +161,9 @@ TEST_F(RecoveryTest, ASecondGrytShowsACopyAndNeverWritesDefaultGryt) {
             EXPECT_FALSE(withModal(cancelDialog, [] { Form1->N2->trigger(); }));
             EXPECT_TRUE(closed);
         } else {
-            // New and Open would replace the world: a name is asked for first there too.
-            EXPECT_EQ(cancelEveryModal([] { Form1->N1->trigger(); }),
-                      QStringList({"QFileDialog", "TfrmNew"}));
+            // New and Open would replace the world: a name is asked for first there too, and
+            // Cancel there cancels the New.
+            EXPECT_EQ(cancelEveryModal([] { Form1->N1->trigger(); }), QStringList({"QFileDialog"}));
             ASSERT_TRUE(withModal(cancelDialog, [] { Form1->X1->trigger(); }));
             EXPECT_FALSE(closed) << "Cancel goes back to the window";
             ASSERT_TRUE(withModal(chooseFile(file("mine.gryt")), [] { Form1->X1->trigger(); }));
@@ -136,6 +171,57 @@ TEST_F(RecoveryTest, ASecondGrytShowsACopyAndNeverWritesDefaultGryt) {
             EXPECT_TRUE(QFile::exists(file("mine.gryt")));
         }
         EXPECT_EQ(bytesOf(file("Default.gryt")), before);
+        EXPECT_TRUE(messages.empty());
+        quit();
+    }
+}
+
+// Open, New, a drop and an example would replace a copy: Cancel in the name asked for keeps the
+// world and cancels the command. The prompt says whether the other Gryt still runs.
+TEST_F(RecoveryTest, CancellingTheNameOfACopyCancelsTheCommandAndKeepsTheWorld) {
+    writeWorld(file("Default.gryt"), 112, 192);
+    writeWorld(file("other.gryt"), 64, 48);
+    const QString running = "Save as (Default.gryt belongs to another Gryt)";
+    const QString gone = "Save as (Default.gryt holds another Gryt's world)";
+    const auto open = [this] {
+        return answerModals({chooseFile(file("other.gryt")), cancelDialog},
+                            [] { Form1->Open1->trigger(); });
+    };
+    const auto create = [] { return answerModals({cancelDialog}, [] { Form1->N1->trigger(); }); };
+    const auto drop = [this] {
+        return answerModals({cancelDialog}, [this] { Form1->openWorld(file("other.gryt")); });
+    };
+    const auto example = [this] {
+        return answerModals({cancelDialog}, [this] { Form1->openWorld(file("other.gryt"), true); });
+    };
+    const struct {
+        const char* name;
+        std::function<QStringList()> command;
+        bool firstGrytQuits;
+        QStringList titles; // of the dialogs shown, the last one cancelled
+    } cases[] = {
+        {"Open", open, false, {"", running}},
+        {"New", create, false, {running}},
+        {"Open after the first Gryt quit", open, true, {"", gone}},
+        {"New after the first Gryt quit", create, true, {gone}},
+        {"a drop", drop, false, {running}},
+        {"an example", example, true, {gone}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileLock firstGryt(file(".Default.gryt.lock"));
+        ASSERT_EQ(firstGryt.tryLock(), FileLock::Result::Locked);
+        start();
+        ASSERT_FALSE(Form1->ownsDefaultWorld());
+        if (c.firstGrytQuits) firstGryt.release();
+        Form1->worldMenu->Pause1->trigger(); // no step meanwhile: the world stays byte for byte
+        stroke({10, 10}, {60, 10});          // a world that is only here
+        const QByteArray painted = worldBytes();
+
+        EXPECT_EQ(c.command(), c.titles);
+        EXPECT_EQ(worldBytes(), painted);
+        EXPECT_TRUE(Form1->getFilePath().isEmpty());
+        EXPECT_EQ(Form1->windowTitle(), "Gryt Paused (copy)");
         EXPECT_TRUE(messages.empty());
         quit();
     }
@@ -220,27 +306,94 @@ TEST_F(RecoveryTest, ASignalCloseThatCannotSaveKeepsTheWorldInTheRecoveryFolder)
 TEST_F(RecoveryTest, LeftOverCopiesAreOfferedNewestFirstAndEnterRestoresTheNewest) {
     writeWorld(file("Default.gryt"), 112, 192);
     ASSERT_TRUE(QDir().mkpath(file("worlds")));
+    writeWorld(file("worlds/pile.gryt"), 32, 32); // saved before the crash
     leaveCopy("Untitled.4000001.gryt", 64, 48, "", 3600);
     const auto pile = leaveCopy("pile.4000002.gryt", 96, 64, file("worlds/pile.gryt"), 60);
 
-    ASSERT_TRUE(startWithOffer([](RecoveryDialog* dialog) {
+    ASSERT_TRUE(startWithOffer([this](RecoveryDialog* dialog) {
         EXPECT_EQ(rowsOf(dialog), QStringList({"pile.gryt | 96 x 64", "Untitled | 64 x 48"}));
+        EXPECT_EQ(dialog->list->topLevelItem(0)->text(3), file("worlds/pile.gryt"));
         QTest::keyClick(dialog->list, Qt::Key_Return);
     }));
     EXPECT_EQ(worldSize(), QSize(96, 64));
     EXPECT_EQ(encodeWorldFile(canvas()->world()), pile);
-    EXPECT_EQ(Form1->getFilePath(), file("worlds/pile.gryt"));
-    EXPECT_EQ(Form1->windowTitle(), titleWithRate("pile.gryt"));
+    // Untitled, showing where it came from: Save asks, with that file filled in.
+    EXPECT_TRUE(Form1->getFilePath().isEmpty());
+    EXPECT_EQ(Form1->windowTitle(),
+              titleWithRate("(recovered from " + file("worlds/pile.gryt") + ")"));
 
     // The restored copy is this run's own now: it stays until a normal end.
     EXPECT_EQ(worldFilesIn(recoveryFolder()).size(), 2u);
     const QString own = Form1->autosaver().copyPath();
     EXPECT_EQ(bytesOf(own), pile);
     EXPECT_FALSE(QFile::exists(recoveryFolder() + "/pile.4000002.gryt"));
-    Form1->X1->trigger();
-    EXPECT_EQ(bytesOf(file("worlds/pile.gryt")), pile) << "Save and exit writes its own file";
+    const auto acceptOffered = [](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "pile.gryt");
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    ASSERT_TRUE(withModal(acceptOffered, [] { Form1->X1->trigger(); }));
+    EXPECT_EQ(bytesOf(file("worlds/pile.gryt")), pile) << "saved where the user chose";
     EXPECT_EQ(worldFilesIn(recoveryFolder()), QStringList({"Untitled.4000001.gryt"}));
     EXPECT_TRUE(messages.empty());
+}
+
+// An origin file is outside input: a restored world never writes to the path it names unless
+// the user chooses that path in a dialog, and only a world file is offered there.
+TEST_F(RecoveryTest, ARestoredWorldIsWrittenOnlyWhereTheUserChooses) {
+    ScopedEnv home("HOME", dir.path() + "/home");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.path()) + "/home"));
+    writeFile(file("notes.txt"), "a user's notes\n");
+    writeWorld(file("outside.gryt"), 32, 32); // a world file, outside the home folder
+    const struct {
+        const char* name;
+        QString target;  // the file that must stay as it is
+        QString origin;  // what the origin file says
+        QString offered; // the name filled in at Save
+        QString shown;   // the path in the title and the dialog
+    } cases[] = {
+        {"a text file", file("notes.txt"), file("notes.txt"), "", file("notes.txt")},
+        {"outside the home folder", file("outside.gryt"), file("outside.gryt"), "outside.gryt",
+         file("outside.gryt")},
+        {"a path with a newline", file("notes.txt"), file("notes.txt") + "\n" + file("x.gryt"), "",
+         file("notes.txt") + QChar::ReplacementCharacter + file("x.gryt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(recoveryFolder()).removeRecursively();
+        const QByteArray before = readFile(c.target);
+        leaveCopy("w.4000001.gryt", 64, 48, c.origin, 60);
+        ASSERT_TRUE(startWithOffer([&c](RecoveryDialog* dialog) {
+            EXPECT_EQ(dialog->list->topLevelItem(0)->text(3), c.shown);
+            QTest::keyClick(dialog->list, Qt::Key_Return);
+        }));
+        ASSERT_EQ(worldSize(), QSize(64, 48));
+        EXPECT_TRUE(Form1->getFilePath().isEmpty());
+        EXPECT_EQ(Form1->windowTitle(), titleWithRate("(recovered from " + c.shown + ")"));
+        bool closed = false;
+        QObject::connect(Form1, &TForm1::formClosed, [&] { closed = true; });
+
+        QString name, folder;
+        ASSERT_TRUE(withModal(noteOfferedName(name, folder), [] { Form1->Save1->trigger(); }));
+        EXPECT_EQ(name, c.offered);
+        if (!c.offered.isEmpty()) {
+            EXPECT_EQ(folder, programDir());
+        }
+        ASSERT_TRUE(withModal(cancelDialog, [] { Form1->X1->trigger(); }));
+        EXPECT_FALSE(closed) << "Cancel goes back to the window";
+        ASSERT_TRUE(withModal(chooseFile(file("mine.gryt")), [] { Form1->X1->trigger(); }));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(bytesOf(file("mine.gryt")), encodeWorldFile(canvas()->world()));
+        EXPECT_EQ(readFile(c.target), before);
+        if (c.origin != c.target) {
+            EXPECT_FALSE(QFile::exists(c.origin)) << "nothing made at the path either";
+        }
+        EXPECT_TRUE(messages.empty());
+        quit();
+        QFile::remove(file("mine.gryt"));
+        QFile::remove(file("Gryt4.ini")); // else the next start would be portable
+    }
 }
 
 TEST_F(RecoveryTest, DiscardDeletesTheChosenCopiesAndLaterKeepsThem) {
@@ -299,6 +452,55 @@ TEST_F(RecoveryTest, ADamagedCopyIsListedAsSuchAndCanOnlyBeDiscarded) {
     }));
     EXPECT_EQ(worldSize(), QSize(240, 260));
     EXPECT_TRUE(worldFilesIn(recoveryFolder()).isEmpty());
+}
+
+// Discarding many copies from a folder that will not let them go: one message, not one each.
+TEST_F(RecoveryTest, CopiesThatCannotBeDiscardedAreToldInOneMessage) {
+    const struct {
+        int failing;
+        QString text;
+    } cases[] = {{1, "Cannot discard"}, {3, "Cannot discard 3 copies"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        QDir(recoveryFolder()).removeRecursively();
+        messages.clear();
+        messageDetails.clear();
+        leaveCopy("ok.4000001.gryt", 64, 48, "", 60);
+        RecoveryFolder folder(recoveryFolder());
+        std::vector<RecoveryCopy> copies = folder.leftOver();
+        ASSERT_EQ(copies.size(), 1u);
+        for (int i = 0; i < c.failing; ++i) { // a folder where a copy should be cannot go
+            RecoveryCopy stuck;
+            stuck.path = recoveryFolder() + QString("/d%1.400001%1.gryt").arg(i);
+            ASSERT_TRUE(QDir().mkpath(stuck.path + "/inside"));
+            copies.push_back(stuck);
+        }
+        RecoveryDialog dialog(folder, copies);
+        dialog.list->selectAll();
+        dialog.discardButton->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].second, c.text);
+        for (int i = 0; i < c.failing; ++i)
+            EXPECT_TRUE(messageDetails[0].contains(copies[1 + i].path)) << i;
+        EXPECT_EQ(dialog.list->topLevelItemCount(), c.failing) << "the stuck ones stay listed";
+        EXPECT_FALSE(QFile::exists(copies[0].path));
+        EXPECT_FALSE(QFile::exists(RecoveryFolder::originFile(copies[0].path)));
+    }
+}
+
+// An origin file whose copy never fitted, and the lock of its gone process, are cleared at the
+// next start; the copy of another gone process stays offered.
+TEST_F(RecoveryTest, ACopyThatNeverFittedLeavesNothingBehind) {
+    leaveCopy("x.4000002.gryt", 64, 48, "", 60);
+    writeFile(recoveryFolder() + "/4000002.lock", "");
+    writeFile(recoveryFolder() + "/w.4000001.origin", file("w.gryt").toUtf8());
+    writeFile(recoveryFolder() + "/4000001.lock", "");
+    ASSERT_TRUE(startWithOffer([](RecoveryDialog* dialog) {
+        EXPECT_EQ(rowsOf(dialog), QStringList({"Untitled | 64 x 48"}));
+        dialog->laterButton->click();
+    }));
+    EXPECT_EQ(QDir(recoveryFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"4000002.lock", "x.4000002.gryt", "x.4000002.origin"}));
 }
 
 TEST_F(RecoveryTest, CopiesOfARunningGrytAreNotOffered) {
@@ -369,6 +571,58 @@ TEST_F(RecoveryTest, AutosaveOffWritesNothing) {
     EXPECT_EQ(Form1->autosaver().copiesWritten(), 0);
     EXPECT_FALSE(QFile::exists(portableRecoveryFolder()));
     EXPECT_FALSE(QFile::exists(stateFolder()));
+}
+
+// A copy that cannot be written is told in the window once, in a box that does not stop the
+// world; its origin file does not stay behind.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceWhileTheWorldGoesOn) {
+    const QString ownCopy = QString("/Untitled.%1.gryt").arg(getpid());
+    const struct {
+        const char* name;
+        std::function<void()> block;
+    } cases[] = {
+        {"the folder cannot be made",
+         [this] {
+             ASSERT_TRUE(QDir().mkpath(stateFolder() + "/gryt"));
+             writeFile(recoveryFolder(), "a file where the folder should be");
+         }},
+        {"the copy cannot be written",
+         [&, this] { ASSERT_TRUE(QDir().mkpath(recoveryFolder() + ownCopy + "/inside")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(recoveryFolder());
+        QDir(stateFolder()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(c.block());
+        ASSERT_NO_FATAL_FAILURE(startShown());
+        testing::internal::CaptureStderr();
+        Form1->autosaver().saveNow();
+        Form1->autosaver().waitUntilWritten();
+        const auto boxes = [] { return Form1->findChildren<QMessageBox*>(); };
+        ASSERT_TRUE(waitUntil([&] { return boxes().size() == 1 && boxes()[0]->isVisible(); }));
+        QMessageBox* box = boxes()[0];
+        EXPECT_EQ(box->text(), "Cannot keep a recovery copy");
+        EXPECT_TRUE(box->informativeText().contains(recoveryFolder()))
+            << box->informativeText().toStdString();
+        EXPECT_FALSE(box->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const int64_t steps = canvas()->getStepCount();
+        EXPECT_TRUE(waitUntil([&] { return canvas()->getStepCount() > steps + 5; }))
+            << "the world goes on while the box shows";
+
+        box->close(); // the same trouble again is not told again
+        canvas()->stepOnce();
+        Form1->autosaver().saveNow();
+        Form1->autosaver().waitUntilWritten();
+        QTest::qWait(50);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(boxes().size(), 1);
+        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(err.count("Gryt: Cannot keep a recovery copy ("), 1) << err.toStdString();
+        EXPECT_TRUE(QDir(recoveryFolder()).entryList({"*.origin"}).isEmpty());
+        EXPECT_TRUE(messages.empty());
+        quit();
+    }
 }
 
 TEST_F(RecoveryTest, AWorkerThatCannotStartIsToldOnceAndTheCloseStillSaves) {
