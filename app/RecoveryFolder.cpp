@@ -1,5 +1,4 @@
 #include "app/RecoveryFolder.h"
-#include "core/Grytadmin.h"
 #include "core/RegularFile.h"
 #include "core/Worldfile.h"
 #include "platform/FileLock.h"
