@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <utility>
@@ -52,4 +53,19 @@ QAction* KeyRelay::actionFor(const QKeyEvent& event) const {
             if (key.matches(typed) == QKeySequence::ExactMatch) return action;
     }
     return nullptr;
+}
+
+QList<QAction*> KeyRelay::commandsOf(std::initializer_list<const QMenu*> menus,
+                                     QList<QAction*> extra) {
+    const std::function<void(const QMenu*)> collect = [&](const QMenu* menu) {
+        for (QAction* item : menu->actions()) {
+            if (item->menu())
+                collect(item->menu());
+            else if (!item->isSeparator())
+                extra.push_back(item);
+        }
+    };
+    for (const QMenu* menu : menus)
+        collect(menu);
+    return extra;
 }

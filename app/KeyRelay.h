@@ -2,9 +2,11 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QKeyEvent;
+class QMenu;
 class QWidget;
 
 /// Brings the main window's keys to it from the tool windows. The World and Draw commands'
@@ -26,6 +28,9 @@ class KeyRelay : public QObject {
 
     /// Whether widget takes typed text or numbers, so that keys with focus on it stay there.
     static bool isTextField(const QWidget* widget);
+    /// extra, then every command in menus and their submenus (no separators, no submenus).
+    static QList<QAction*> commandsOf(std::initializer_list<const QMenu*> menus,
+                                      QList<QAction*> extra = {});
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

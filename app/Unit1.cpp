@@ -12,6 +12,7 @@
 #include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/UserFiles.h"
+#include "app/WheelZoom.h"
 #include "app/WorldInfoPanel.h"
 #include "app/WorldKeeper.h"
 #include "app/WorldMenu.h"
@@ -29,10 +30,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -48,13 +49,12 @@ const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
 const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
                                    QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp)"),
                                    QStringLiteral("All files (*)")};
-constexpr int kZoomCount = 4;
-constexpr int kZoomLevels[kZoomCount] = {1, 2, 4, 8};
+constexpr int kZoomCount = std::size(WheelZoom::kLevels);
 
 // The zoom index of a factor, or -1 for a factor that is no zoom level.
 int zoomIndexOf(int factor) {
     for (int i = 0; i < kZoomCount; ++i)
-        if (kZoomLevels[i] == factor) return i;
+        if (WheelZoom::kLevels[i] == factor) return i;
     return -1;
 }
 
@@ -66,16 +66,6 @@ QString fileNamePart(const QString& path) {
 // A name typed without any dot, folders included, is a world file.
 QString withWorldExtension(const QString& path) {
     return path.contains(u'.') ? path : path + QStringLiteral(".gryt");
-}
-
-int red(uint32_t c) {
-    return qRed(toQRgb(c));
-}
-int green(uint32_t c) {
-    return qGreen(toQRgb(c));
-}
-int blue(uint32_t c) {
-    return qBlue(toQRgb(c));
 }
 
 } // namespace
@@ -102,11 +92,11 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
     GrytCanvas1->setInnerWidth(220);
     GrytCanvas1->setInnerHeight(213);
     GrytCanvas1->OnFPSChange = [this](TGrytCanvas*) { GrytCanvas1FPSChange(); };
-    GrytCanvas1->OnWheelZoom = [this](TGrytCanvas*, int notches, QPointF at) {
-        wheelZoom(notches, at);
-    };
     clientArea->setWidget(GrytCanvas1);
     setCentralWidget(clientArea);
+    new WheelZoom(
+        clientArea, GrytCanvas1, [this] { return zoomIndex; },
+        [this](int factor) { setZoom(factor); }, this);
 
     // Sleeps while the speed interval holds the next step back, instead of spinning.
     idleDriver = new IdleDriver([this] { idleStep(); },
@@ -117,7 +107,12 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         this, [this](const QString& path) { openWorld(path); },
         [this](const QString& path, bool foreground) { loadBitmapFile(path, foreground); });
     GrytCanvas1->OnHistoryChange = [this](TGrytCanvas*) { worldMenu->updateHistoryItems(); };
-    keyRelay = new KeyRelay([this] { return relayedActions(); }, toolWindows::passesKeysOn, this);
+    keyRelay = new KeyRelay(
+        [this] {
+            return KeyRelay::commandsOf({worldMenu->World1, drawMenu->Draw1},
+                                        {drawMenu->CancelShape});
+        },
+        toolWindows::passesKeysOn, this);
 
     readSettings();
     if (useThread) {
@@ -227,21 +222,6 @@ void TForm1::createActions() {
     };
     for (const auto& [action, key] : standardKeys)
         action->setShortcut(key);
-}
-
-QList<QAction*> TForm1::relayedActions() const {
-    QList<QAction*> found{drawMenu->CancelShape};
-    const std::function<void(const QMenu*)> collect = [&](const QMenu* menu) {
-        for (QAction* item : menu->actions()) {
-            if (item->menu())
-                collect(item->menu());
-            else if (!item->isSeparator())
-                found.push_back(item);
-        }
-    };
-    collect(worldMenu->World1);
-    collect(drawMenu->Draw1);
-    return found;
 }
 
 // --- Settings file ------------------------------------------------------------------------
@@ -615,10 +595,10 @@ int TForm1::nearestColorIndex(uint32_t color, bool foreground) const {
     int best = 99999;
     int result = 0;
     for (int i = 0; i < 16; ++i) {
-        const uint32_t p =
-            foreground ? GrytCanvas1->getForeColor(i) : GrytCanvas1->getBackgroundColor(i);
-        const int d = 2 * std::abs(red(color) - red(p)) + 4 * std::abs(green(color) - green(p)) +
-                      std::abs(blue(color) - blue(p));
+        const QRgb c = toQRgb(color), p = toQRgb(foreground ? GrytCanvas1->getForeColor(i)
+                                                            : GrytCanvas1->getBackgroundColor(i));
+        const int d = 2 * std::abs(qRed(c) - qRed(p)) + 4 * std::abs(qGreen(c) - qGreen(p)) +
+                      std::abs(qBlue(c) - qBlue(p));
         if (d < best) { // the first of equally near colours wins
             best = d;
             result = i;
@@ -676,21 +656,4 @@ void TForm1::openHelpPage(const QString& page) {
 
 void TForm1::N6Click() {
     frmAbout->exec();
-}
-
-void TForm1::wheelZoom(int notches, QPointF at) {
-    const int next = std::clamp(zoomIndex + notches, 0, kZoomCount - 1);
-    if (next == zoomIndex) return;
-    // The point under the pointer, in cells (fractions kept), and where it sits in the view.
-    const double cellX = at.x() * GrytCanvas1->getInnerWidth() / std::max(1, GrytCanvas1->width());
-    const double cellY =
-        at.y() * GrytCanvas1->getInnerHeight() / std::max(1, GrytCanvas1->height());
-    const QPointF inView = at + QPointF(GrytCanvas1->pos());
-    setZoom(kZoomLevels[next]);
-    const double scaleX = double(GrytCanvas1->width()) / std::max(1, GrytCanvas1->getInnerWidth());
-    const double scaleY =
-        double(GrytCanvas1->height()) / std::max(1, GrytCanvas1->getInnerHeight());
-    // The scroll bars clamp to their range: near the edges the point moves.
-    clientArea->horizontalScrollBar()->setValue(qRound(cellX * scaleX - inView.x()));
-    clientArea->verticalScrollBar()->setValue(qRound(cellY * scaleY - inView.y()));
 }

@@ -162,9 +162,6 @@ class TForm1 : public QMainWindow {
 
   private:
     void createActions();
-    /// The commands whose keys reach this window from the tool windows: the World and Draw
-    /// menus' items (submenus and region commands included) and Escape.
-    QList<QAction*> relayedActions() const;
     void idleStep();
     void readSettings();
     void writeSettings();
@@ -186,9 +183,6 @@ class TForm1 : public QMainWindow {
     /// Sizes the area below the menu bar, limited so that the window fits the screen's
     /// available area; a larger canvas scrolls inside it.
     void setClientSize(int width, int height);
-    /// Ctrl + wheel: notches zoom levels in (positive) or out, keeping the cell at canvas
-    /// pixel at under the pointer as far as scrolling allows.
-    void wheelZoom(int notches, QPointF at);
     /// Where the file dialogs start: the current world's folder, else the home folder.
     QString dialogFolder() const;
 
