@@ -203,7 +203,7 @@ void TForm1::createActions() {
     // An example explains itself in the world's note.
     examplesMenu =
         new ExamplesMenu(Help1, userFiles->examplesFolder(), [this](const QString& path) {
-            if (openWorld(path, true)) worldMenu->worldInfo->showBeside();
+            if (openWorld(path, true)) worldMenu->worldInfo->showBeside(false);
         });
     N6 = Help1->addAction(QStringLiteral("&About"), this, &TForm1::N6Click);
 

@@ -48,8 +48,9 @@ QString WorldInfoPanel::joinExtra(const QString& kinds, const QString& text) {
     return (kinds.size() < 2 ? kDefaultKinds : kinds) + u'\n' + text;
 }
 
-void WorldInfoPanel::showBeside() {
+void WorldInfoPanel::showBeside(bool takeFocus) {
     reading = false;
+    setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
     if (!isVisible()) {
         // Beside the main window's right edge, its bottom with the main window's, on screen.
         const QRect m = mainWindow->frameGeometry();
@@ -63,7 +64,7 @@ void WorldInfoPanel::showBeside() {
     }
     refresh();
     raise();
-    activateWindow();
+    if (takeFocus) activateWindow();
 }
 
 void WorldInfoPanel::refresh() {

@@ -21,7 +21,9 @@ class WorldInfoPanel : public QWidget {
     WorldInfoPanel(QWidget* mainWindow, TGrytCanvas* canvas);
 
     /// Reads the world's note and shows the panel beside the main window, or brings it forward.
-    void showBeside();
+    /// Without takeFocus the main window keeps the keys (an example opening: what is typed
+    /// next is meant for the world, not for its note).
+    void showBeside(bool takeFocus = true);
     /// Reads the world's note again (another world was opened); nothing while hidden.
     void refresh();
 

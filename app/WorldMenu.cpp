@@ -70,7 +70,7 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
     World1->addSeparator();
     worldInfo = new WorldInfoPanel(window, canvas);
     AboutWorld1 = World1->addAction(QStringLiteral("&About this world..."), worldInfo,
-                                    &WorldInfoPanel::showBeside);
+                                    [this] { worldInfo->showBeside(); });
     recorder = new Recorder(window, canvas);
     connect(recorder, &Recorder::recordingChanged, this, [this](bool on) {
         Record1->setChecked(on);

@@ -92,6 +92,7 @@ TEST_F(ExamplesMenuTest, AnExampleOpensWithItsNoteAndTheWholeMenuBarShows) {
         items[i]->trigger();
         ASSERT_TRUE(note->isVisible());
         EXPECT_FALSE(note->isModal());
+        EXPECT_TRUE(note->testAttribute(Qt::WA_ShowWithoutActivating)) << "keys stay the world's";
         EXPECT_EQ(note->titleEdit->text(), canvas()->getTitle());
         const QString text = note->textEdit->toPlainText();
         EXPECT_GT(text.size(), 40);
