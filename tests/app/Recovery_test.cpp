@@ -200,9 +200,9 @@ TEST_F(RecoveryTest, CancellingTheNameOfACopyCancelsTheCommandAndKeepsTheWorld) 
         bool firstGrytQuits;
         QStringList titles; // of the dialogs shown, the last one cancelled
     } cases[] = {
-        {"Open", open, false, {"", running}},
+        {"Open", open, false, {"Open", running}},
         {"New", create, false, {running}},
-        {"Open after the first Gryt quit", open, true, {"", gone}},
+        {"Open after the first Gryt quit", open, true, {"Open", gone}},
         {"New after the first Gryt quit", create, true, {gone}},
         {"a drop", drop, false, {running}},
         {"an example", example, true, {gone}},
