@@ -40,7 +40,8 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
     regionTool = std::make_unique<RegionTool>(*this);
     // The region in hand takes presses before any shape tool; a shape drag, once started,
     // holds the pointer.
-    tools = {regionTool.get(), shapeTool.get()};
+    tools = std::make_unique<ToolList>(
+        std::initializer_list<CanvasTool*>{regionTool.get(), shapeTool.get()});
     connect(regionTool.get(), &RegionTool::changed, this, [this] { outline.refresh(); });
 
     worldCore->setNewWorldDefaults();
@@ -351,9 +352,7 @@ void TGrytCanvas::Paint(const QRect& exposed) {
     for (const QRect& r : rest)
         painter.fillRect(r, palette().window());
     outline.draw(painter);
-    // The last in the list lies lowest: the region in hand over a shape preview.
-    for (auto t = tools.rbegin(); t != tools.rend(); ++t)
-        (*t)->paint(painter, exposed);
+    tools->paint(painter, exposed); // the region in hand over a shape preview
 
     ++paintCount;
     pacer.endPaint();
@@ -434,17 +433,7 @@ void TGrytCanvas::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
 void TGrytCanvas::press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
                         QPoint cell) {
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
-    const ToolEvent event{cell, button, heldButtons, shift};
-    if (isDrawingButton(button)) heldButtons |= button;
-    if (penDown) return; // the freehand drag has the pointer
-    const auto holder = std::find_if(tools.begin(), tools.end(),
-                                     [](const CanvasTool* t) { return t->holdsPointer(); });
-    if (holder != tools.end()) {
-        (*holder)->press(event); // a drag of its own: other presses are its
-        return;
-    }
-    for (CanvasTool* tool : tools)
-        if (tool->press(event)) return;
+    if (tools->press(cell, button, shift, penDown)) return;
     if (!getDrawing() || !isDrawingButton(button)) return; // only the three buttons carry a pen
     dragButton = button;
     lastCell = cell;
@@ -456,9 +445,7 @@ void TGrytCanvas::press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int
 
 void TGrytCanvas::move(Qt::KeyboardModifiers shift, int x, int y, QPoint cell) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
-    const ToolEvent event{cell, Qt::NoButton, heldButtons, shift};
-    for (CanvasTool* tool : tools)
-        if (tool->move(event)) return;
+    if (tools->move(cell, shift)) return;
     if (!penDown) return;
     strokeTo(cell);
     // While steps run they apply colours themselves; a still world needs the drag to do it.
@@ -470,10 +457,7 @@ void TGrytCanvas::move(Qt::KeyboardModifiers shift, int x, int y, QPoint cell) {
 void TGrytCanvas::release(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
                           QPoint cell) {
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
-    const ToolEvent event{cell, button, heldButtons, shift};
-    heldButtons &= ~Qt::MouseButtons(button);
-    for (CanvasTool* tool : tools)
-        if (tool->release(event)) return;
+    if (tools->release(cell, button, shift)) return;
     endStroke(); // any button ends the drag
 }
 
@@ -652,12 +636,12 @@ void TGrytCanvas::setDrawTool(DrawTool tool) {
     outline.refresh();
 }
 
+bool TGrytCanvas::eraserHeld() const {
+    return tools->eraserHeld();
+}
+
 bool TGrytCanvas::cancelTool() {
-    for (CanvasTool* tool : tools)
-        if (tool->holdsPointer() && tool->cancel()) return true;
-    for (CanvasTool* tool : tools)
-        if (tool->cancel()) return true;
-    return false;
+    return tools->cancel();
 }
 
 CellEdit

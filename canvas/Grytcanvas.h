@@ -4,6 +4,7 @@
 #include "canvas/FramePacer.h"
 #include "canvas/Palette.h"
 #include "canvas/ToolHost.h"
+#include "canvas/ToolList.h"
 #include "canvas/ZoomMap.h"
 #include "core/CellEdit.h"
 #include "core/Grytadmin.h"
@@ -19,6 +20,7 @@
 
 class RegionTool;
 class ShapeTool;
+
 class TDirectBitmap;
 class TMoveThread;
 
@@ -252,7 +254,7 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
     /// shape drag, then the region in hand, then the selection). False when nothing was.
     bool cancelTool();
     /// The right or middle button is held on the canvas: the size keys step the eraser.
-    bool eraserHeld() const { return heldButtons & (Qt::RightButton | Qt::MiddleButton); }
+    bool eraserHeld() const;
     /// The selection and the region in hand.
     RegionTool& getRegionTool() { return *regionTool; }
     const RegionTool& getRegionTool() const { return *regionTool; }
@@ -372,14 +374,9 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
     bool paused = false;
     WorldHistory history;
     DrawTool drawTool = DrawTool::Freehand;
-    Qt::MouseButtons heldButtons; // the drawing buttons held on the canvas
     std::unique_ptr<ShapeTool> shapeTool;
     std::unique_ptr<RegionTool> regionTool;
-    std::vector<CanvasTool*> tools; // asked in this order; the freehand pen comes last
-    BrushOutline outline{*this, [this] {
-                             for (const CanvasTool* t : tools)
-                                 if (t->hidesBrush()) return true;
-                             return false;
-                         }};
+    std::unique_ptr<ToolList> tools; // asked before the freehand pen
+    BrushOutline outline{*this, [this] { return tools && tools->hidesBrush(); }};
     int wheelRemainder = 0; // wheel angle not yet a whole notch
 };

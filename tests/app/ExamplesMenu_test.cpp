@@ -30,13 +30,19 @@ QStringList exampleFiles() {
 
 } // namespace
 
-using ExamplesMenuTest = ProgramTest;
+class ExamplesMenuTest : public ProgramTest {
+  protected:
+    // The examples beside the program, as in a build folder.
+    void copyExamples() {
+        ASSERT_TRUE(QDir().mkpath(file("Examples")));
+        for (const QString& name : exampleFiles())
+            ASSERT_TRUE(
+                QFile::copy(QString(GRYT_EXAMPLE_DIR) + "/" + name, file("Examples/" + name)));
+    }
+};
 
 TEST_F(ExamplesMenuTest, EachExampleOpensUntitledAfterTheWorldIsSaved) {
-    // Beside the program, as in a build folder.
-    ASSERT_TRUE(QDir().mkpath(file("Examples")));
-    for (const QString& name : exampleFiles())
-        ASSERT_TRUE(QFile::copy(QString(GRYT_EXAMPLE_DIR) + "/" + name, file("Examples/" + name)));
+    ASSERT_NO_FATAL_FAILURE(copyExamples());
     ASSERT_NO_FATAL_FAILURE(startShown());
     QMenu* examples = Form1->examplesMenu->Examples1;
     EXPECT_TRUE(examples->isEnabled());
@@ -79,9 +85,7 @@ TEST_F(ExamplesMenuTest, WithoutExamplesTheSubmenuIsDisabled) {
 // An example explains itself: it opens with its note beside the window, and the window is wide
 // enough for the whole menu bar.
 TEST_F(ExamplesMenuTest, AnExampleOpensWithItsNoteAndTheWholeMenuBarShows) {
-    ASSERT_TRUE(QDir().mkpath(file("Examples")));
-    for (const QString& name : exampleFiles())
-        ASSERT_TRUE(QFile::copy(QString(GRYT_EXAMPLE_DIR) + "/" + name, file("Examples/" + name)));
+    ASSERT_NO_FATAL_FAILURE(copyExamples());
     ASSERT_NO_FATAL_FAILURE(startShown());
     WorldInfoPanel* note = Form1->worldMenu->worldInfo;
     const QList<QAction*> items = Form1->examplesMenu->Examples1->actions();
