@@ -122,6 +122,10 @@ void RegionMenu::PasteRegion1Click() {
              QStringLiteral("Copy a region first with Copy region or Cut region."));
         return;
     case ClipboardRegion::Refused:
+        // The decoder's reason ("bad region size ...") under words the user can act on.
+        tell(QStringLiteral("The clipboard holds a damaged region."), why);
+        return;
+    case ClipboardRegion::NoAnswer:
         tell(QStringLiteral("Cannot paste the region."), why);
         return;
     case ClipboardRegion::Taken:

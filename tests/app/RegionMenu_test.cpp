@@ -216,21 +216,27 @@ TEST_F(RegionMenuTest, DamagedOrOversizedClipboardDataIsRefused) {
         const char* name;
         QByteArray bytes;
         const char* message;
+        const char* reason;
     } cases[] = {
-        {"truncated", good.left(good.size() - 1), "Cannot paste the region."},
-        {"header only", good.left(16), "Cannot paste the region."},
-        {"empty", QByteArray(), "Cannot paste the region."},
-        {"wrong magic", wrongMagic, "Cannot paste the region."},
-        {"oversized", oversized, "Cannot paste the region."},
+        {"truncated", good.left(good.size() - 1), "The clipboard holds a damaged region.", ""},
+        {"header only", good.left(16), "The clipboard holds a damaged region.", ""},
+        {"empty", QByteArray(), "Cannot paste the region.", "the clipboard did not answer"},
+        {"wrong magic", wrongMagic, "The clipboard holds a damaged region.", ""},
+        {"oversized", oversized, "The clipboard holds a damaged region.", "bad region size"},
     };
     const CellsAndGrains before = cellsAndSortedGrains(world());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
+        messageDetails.clear();
         putBytesOnClipboard(c.bytes);
         key(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].second, c.message);
+        // The reason under the text, never in it.
+        EXPECT_FALSE(messageDetails.value(0).isEmpty());
+        EXPECT_TRUE(messageDetails.value(0).contains(c.reason))
+            << messageDetails.value(0).toStdString();
         EXPECT_FALSE(regions().isFloating());
     }
     messages.clear();
