@@ -90,13 +90,13 @@ TEST_F(RegionMenuTest, ItemsFollowTheSelectionAndTheHand) {
         const char* caption;
         const char* shown;
     } items[] = {
-        {Form1->drawMenu->Select1, "S&elect", "S"},
+        {Form1->drawMenu->Select1, "&Select", "S"},
         {menu()->SelectAll1, "Select &all", "Ctrl+A"},
         {menu()->CopyRegion1, "&Copy region", "Ctrl+Shift+C"},
         {menu()->CutRegion1, "Cu&t region", "Ctrl+X"},
-        {menu()->DeleteRegion1, "Dele&te region", "Del"},
+        {menu()->DeleteRegion1, "D&elete region", "Del"},
         {menu()->PasteRegion1, "&Paste region", "Ctrl+V"},
-        {menu()->PasteFromFile1, "Paste from fil&e...", ""},
+        {menu()->PasteFromFile1, "Paste fr&om file...", ""},
         {menu()->TurnRegion1, "T&urn region", "R"},
         {menu()->MirrorLeftRight1, "&Mirror left to right", "H"},
         {menu()->MirrorTopBottom1, "Mirror top to &bottom", "V"},
