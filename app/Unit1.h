@@ -17,6 +17,7 @@ class DropTarget;
 class ExamplesMenu;
 class IdleDriver;
 class KeyRelay;
+class PreviousVersions;
 class RegionMenu;
 class ScreenFit;
 class TGrytCanvas;
@@ -80,6 +81,8 @@ class TForm1 : public QMainWindow {
     /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
     bool ownsDefaultWorld() const { return keeper->ownsDefaultWorld(); }
     Autosaver& autosaver() const { return keeper->autosaver(); }
+    /// The previous versions of world files that saves keep.
+    PreviousVersions& previousVersions() const { return keeper->versions(); }
     /// The path of a help page ("index.html", "Setting.html", ...).
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
@@ -153,6 +156,8 @@ class TForm1 : public QMainWindow {
     void Index1Click();
     void N6Click();
     void GrytCanvas1FPSChange();
+    /// World › Previous versions...: the chosen version opens as an untitled world.
+    void PreviousVersions1Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
