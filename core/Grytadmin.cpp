@@ -409,13 +409,6 @@ struct OccupiedBits {
 };
 constexpr OccupiedBits kOccupied;
 
-// The grain loop. Whether a grain moves is close to a coin toss while grains flow, so the
-// loop decides it without branches: every grain writes its cell, its target and its entry,
-// which are unchanged when it stays. Where nearly all grains sit walled in on four sides
-// (a dense store, a settled pile), skipping those grains early is cheaper, and saves
-// dirtying memory on large worlds; SkipEnclosed selects that variant. Both give the same
-// bytes. Grains away from the wrapping rows and the array ends, nearly all of them, take a
-// short path with fixed neighbour offsets.
 // A table as the grain loop reads it, in bytes (a quarter of the cache), sixteen entries at a
 // time: one at a time, this costs more than stepping a small world in the fuzzer's
 // instrumented build.
@@ -432,6 +425,13 @@ static void narrowRules(const int32_t (&table)[GrytAdmin::kRuleEntries],
     }
 }
 
+// The grain loop. Whether a grain moves is close to a coin toss while grains flow, so the
+// loop decides it without branches: every grain writes its cell, its target and its entry,
+// which are unchanged when it stays. Where nearly all grains sit walled in on four sides
+// (a dense store, a settled pile), skipping those grains early is cheaper, and saves
+// dirtying memory on large worlds; SkipEnclosed selects that variant. Both give the same
+// bytes. Grains away from the wrapping rows and the array ends, nearly all of them, take a
+// short path with fixed neighbour offsets.
 template <bool SkipEnclosed>
 static int stepGrains(uint8_t* const c, uint32_t* const list, const int count, const uint32_t W,
                       const uint32_t H, const uint8_t (&rules)[16][256], uint32_t& rngA,
