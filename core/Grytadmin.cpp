@@ -59,6 +59,8 @@ GrytAdmin::GrytAdmin(GrytOwner* owner) : owner(owner) {
     for (int p = 0; p < kPresets; ++p)
         for (int status = 0; status < 16; ++status)
             putPresetRow(p, status, kPresetRows[p][status]);
+    for (int p = 0; p < kPresets; ++p)
+        compileLetters(presetTables[p], presetRuleTables[p]);
     for (int t = 0; t < kRuleTables; ++t)
         compileRules(t, presetTables[0]);
 }
@@ -422,6 +424,22 @@ struct OccupiedBits {
 };
 constexpr OccupiedBits kOccupied;
 
+// A table as the grain loop reads it, in bytes (a quarter of the cache), sixteen entries at a
+// time: one at a time, this costs more than stepping a small world in the fuzzer's
+// instrumented build.
+static void narrowRules(const int32_t (&table)[GrytAdmin::kRuleEntries],
+                        uint8_t (&out)[GrytAdmin::kRuleEntries]) {
+    using Wide = int32_t __attribute__((vector_size(64)));
+    using Narrow = uint8_t __attribute__((vector_size(16)));
+    static_assert(GrytAdmin::kRuleEntries % 16 == 0);
+    for (size_t e = 0; e < GrytAdmin::kRuleEntries; e += 16) {
+        Wide wide;
+        std::memcpy(&wide, table + e, sizeof wide);
+        const Narrow narrow = __builtin_convertvector(wide, Narrow);
+        std::memcpy(out + e, &narrow, sizeof narrow);
+    }
+}
+
 // The grain loop. Whether a grain moves is close to a coin toss while grains flow, so the
 // loop decides it without branches: every grain writes its cell, its target and its entry,
 // which are unchanged when it stays. Where nearly all grains sit walled in on four sides
@@ -504,10 +522,9 @@ static int stepGrains(uint8_t* const c, uint32_t* const list, const int count, c
 
 void GrytAdmin::step() {
     if (!cells || height < 3) return;
-    uint8_t rules[16][256];
+    uint8_t rules[kRuleTables][kRuleEntries];
     for (int t = 0; t < kRuleTables; ++t)
-        for (int e = 0; e < kRuleEntries; ++e)
-            rules[t][e] = static_cast<uint8_t>(ruleTables[t][e]);
+        narrowRules(ruleTables[t], rules[t]);
     const auto run = mostlyEnclosed ? stepGrains<true> : stepGrains<false>;
     const int enclosed = run(cells, grains.get(), grainCount, static_cast<uint32_t>(width),
                              static_cast<uint32_t>(height), rules, gryt::rngA, gryt::rngB);
@@ -616,6 +633,7 @@ bool GrytAdmin::loadWorld(const std::string& path) {
     autoOpenHole = file->autoOpenHole;
     userDrawing = file->userDrawing;
     moveInterval = file->moveInterval;
+    mostlyEnclosed = false; // the hint was about the world that went
 
     setWorldSize(file->width, file->height);
     owner->setSize();

@@ -169,6 +169,8 @@ class GrytAdmin {
     void setRuleTable(int table, const int32_t* entries);
     /// The 256 letters of preset 0..4 (not terminated).
     const char* presetLetters(int preset) const { return presetTables[preset]; }
+    /// The 256 entries preset 0..4 compiles to (compiled once, when the core is made).
+    const int32_t* presetRules(int preset) const { return presetRuleTables[preset]; }
     /// The 256 entries of table 0..15, entry = status x 16 + slot.
     const int32_t* ruleTable(int table) const { return ruleTables[table]; }
 
@@ -249,6 +251,7 @@ class GrytAdmin {
 
     int32_t ruleTables[kRuleTables][kRuleEntries] = {};
     char presetTables[kRuleTables][kRuleEntries] = {};
+    int32_t presetRuleTables[kPresets][kRuleEntries] = {};
     int grainCapacity = 0;
     int grainCount = 0;
     int holeCounter = kHoleOpenAt - 10; // the first holes open 10 steps after the start

@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 // Every file format we read or write keeps its integers little-endian, whatever the machine's
@@ -29,6 +31,24 @@ inline void putU16(uint8_t*& p, uint32_t v) {
 inline void putU32(uint8_t*& p, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         *p++ = static_cast<uint8_t>(v >> (8 * i));
+}
+
+/// Turns n 32-bit values read straight from a file into the machine's order, in place.
+inline void fromLittleEndian(uint32_t* values, size_t n) {
+    if constexpr (std::endian::native != std::endian::little) {
+        for (size_t i = 0; i < n; ++i)
+            values[i] = readU32(reinterpret_cast<const uint8_t*>(values + i));
+    }
+}
+/// Writes n 32-bit values at p and moves p past them.
+inline void putU32s(uint8_t*& p, const uint32_t* values, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n > 0) std::memcpy(p, values, 4 * n);
+        p += 4 * n;
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            putU32(p, values[i]);
+    }
 }
 
 /// Reads fields one after another from a run of bytes that stays the caller's. A read past

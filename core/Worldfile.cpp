@@ -45,13 +45,31 @@
 namespace {
 
 using gryt::ByteCursor;
+using gryt::fromLittleEndian;
 using gryt::putU16;
 using gryt::putU32;
+using gryt::putU32s;
 using gryt::readU32;
 
+constexpr size_t kColorsOffset = 37;
+constexpr size_t kRulesOffset = 1061;
 constexpr size_t kTitleOffset = 17445;
 constexpr uint64_t kFixedSize = 17453; // all of a GRYT4 file but texts, grains and cells
 constexpr size_t kOldHeaderSize = 28;
+
+// Turns every entry outside 0..4 into 0 (stop), sixteen at a time: every load passes over all
+// 4096 entries, and one at a time that pass costs more than the rest of a small load in the
+// fuzzer's instrumented build.
+void stopUnknownMoves(int32_t (&table)[GrytAdmin::kRuleEntries]) {
+    using Lanes = int32_t __attribute__((vector_size(64)));
+    static_assert(GrytAdmin::kRuleEntries % 16 == 0);
+    for (size_t e = 0; e < GrytAdmin::kRuleEntries; e += 16) {
+        Lanes lanes;
+        std::memcpy(&lanes, table + e, sizeof lanes);
+        lanes &= lanes >= 0 && lanes <= 4; // a lane of all ones where the entry is kept
+        std::memcpy(table + e, &lanes, sizeof lanes);
+    }
+}
 
 bool checkSize(int width, int height, std::string& error) {
     if (width < 32 || height < 32 || width % 4 != 0 || !GrytAdmin::sizeFits(width, height)) {
@@ -78,8 +96,8 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, uint64_t& grainsOffset,
         error = "file ends early";
         return false;
     }
-    std::vector<uint8_t> fixed(kTitleOffset + 4); // every field read through c below
-    if (!file.readAt(0, fixed.data(), fixed.size())) {
+    uint8_t fixed[kColorsOffset]; // every field before the tables, read through c below
+    if (!file.readAt(0, fixed, sizeof fixed)) {
         error = file.errorString();
         return false;
     }
@@ -98,25 +116,21 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, uint64_t& grainsOffset,
     w.patternCountdown = c.i32();
     w.moveInterval = static_cast<uint32_t>(static_cast<int32_t>(c.i16()));
     c.skip(2);
-    for (uint32_t& color : w.colors)
-        color = c.u32();
-    for (auto& table : w.rules)
-        for (int32_t& entry : table) {
-            const uint32_t v = c.u32();
-            entry = v <= 4 ? static_cast<int32_t>(v) : 0;
-        }
-    const int32_t titleLength = c.i32();
     if (!checkSize(w.width, w.height, error)) return false;
     if (count < 0 || count > GrytAdmin::kMaxGrains) {
         error = "bad grain count";
         return false;
     }
-
+    uint8_t lengthBytes[4];
+    if (!file.readAt(kTitleOffset, lengthBytes, 4)) {
+        error = file.errorString();
+        return false;
+    }
+    const auto titleLength = static_cast<int32_t>(readU32(lengthBytes));
     if (titleLength < 0 || static_cast<uint64_t>(titleLength) > size - kFixedSize) {
         error = "bad text length";
         return false;
     }
-    uint8_t lengthBytes[4];
     const uint64_t extraLengthAt = kTitleOffset + 4 + static_cast<uint64_t>(titleLength);
     if (!file.readAt(extraLengthAt, lengthBytes, 4)) {
         error = file.errorString();
@@ -140,6 +154,18 @@ bool openVersion4(RegularFile& file, WorldFileHeader& w, uint64_t& grainsOffset,
         largestWorldFile(static_cast<uint64_t>(titleLength), static_cast<uint64_t>(extraLength))) {
         error = "file too large";
         return false;
+    }
+
+    // The tables are read only once the whole layout holds, straight into their places.
+    if (!file.readAt(kColorsOffset, w.colors, sizeof w.colors) ||
+        !file.readAt(kRulesOffset, w.rules, sizeof w.rules)) {
+        error = file.errorString();
+        return false;
+    }
+    fromLittleEndian(w.colors, 256);
+    for (auto& table : w.rules) {
+        fromLittleEndian(reinterpret_cast<uint32_t*>(table), 256);
+        stopUnknownMoves(table);
     }
 
     try {
@@ -184,7 +210,7 @@ bool upgradeVersion3(const OldTables& old, const GrytAdmin& world, WorldFileHead
     for (int t = 0; t < GrytAdmin::kRuleTables; ++t)
         std::copy_n(world.ruleTable(t), GrytAdmin::kRuleEntries, w.rules[t]);
     const auto fromPreset = [&](int table, int preset) {
-        GrytAdmin::compileLetters(world.presetLetters(preset), w.rules[table]);
+        std::copy_n(world.presetRules(preset), GrytAdmin::kRuleEntries, w.rules[table]);
     };
     fromPreset(12, old.firstKindPreset);
     fromPreset(13, old.firstKindPreset);
@@ -385,11 +411,9 @@ std::vector<FilePiece> worldFilePieces(const GrytAdmin& core, std::vector<uint8_
     putU32(p, static_cast<uint32_t>(core.getPatternCountdown()));
     putU16(p, core.getMoveInterval());
     putU16(p, 0);
-    for (int i = 0; i < 256; ++i)
-        putU32(p, core.getColor(i));
+    putU32s(p, core.getColorTable(), 256);
     for (int t = 0; t < 16; ++t)
-        for (int e = 0; e < 256; ++e)
-            putU32(p, static_cast<uint32_t>(core.ruleTable(t)[e]));
+        putU32s(p, reinterpret_cast<const uint32_t*>(core.ruleTable(t)), 256);
     putU32(p, static_cast<uint32_t>(title.size()));
     putU32(p, static_cast<uint32_t>(extra.size()));
 
