@@ -221,6 +221,16 @@ void GrytAdmin::truncateGrains(int count) {
     grainCount = std::clamp(count, 0, grainCount);
 }
 
+bool GrytAdmin::appendGrainEntries(const uint32_t* entries, int count) {
+    if (count <= 0) return true;
+    if (int64_t{grainCount} + count > kMaxGrains) return false;
+    while (grainCapacity - grainCount < count)
+        if (!growGrains()) return false;
+    std::memcpy(grains.get() + grainCount, entries, sizeof(uint32_t) * static_cast<size_t>(count));
+    grainCount += count;
+    return true;
+}
+
 bool GrytAdmin::setGrain(int index, uint32_t entry) {
     if (index < 0 || index >= grainCount) return false;
     const uint32_t value = entry >> 24;
@@ -366,6 +376,11 @@ int GrytAdmin::getRule(int table, int status, int slot) const {
 void GrytAdmin::copyRules(int dst, int src) {
     if (dst < 0 || dst >= kRuleTables || src < 0 || src >= kRuleTables || dst == src) return;
     std::memcpy(ruleTables[dst], ruleTables[src], sizeof ruleTables[dst]);
+}
+
+void GrytAdmin::setRuleTable(int table, const int32_t* entries) {
+    if (table < 0 || table >= kRuleTables) return;
+    std::memcpy(ruleTables[table], entries, sizeof ruleTables[table]);
 }
 
 // --- Colours ------------------------------------------------------------------------------

@@ -127,6 +127,9 @@ class GrytAdmin {
     /// Keeps the first count entries and drops the rest (count is clamped to 0..the grain
     /// count). The cells are not changed.
     void truncateGrains(int count);
+    /// Appends count packed entries as they are; the cells are not changed. False, appending
+    /// nothing, when the list cannot grow that far.
+    bool appendGrainEntries(const uint32_t* entries, int count);
 
     // --- Drawing primitives (all clamp into the world; nothing without cells) ------------
 
@@ -162,6 +165,8 @@ class GrytAdmin {
     /// The entry 0..4; 0 when an index is outside 0..15.
     int getRule(int table, int status, int slot) const;
     void copyRules(int dst, int src);
+    /// Replaces table 0..15 with kRuleEntries entries as ruleTable gives them.
+    void setRuleTable(int table, const int32_t* entries);
     /// The 256 letters of preset 0..4 (not terminated).
     const char* presetLetters(int preset) const { return presetTables[preset]; }
     /// The 256 entries of table 0..15, entry = status x 16 + slot.
