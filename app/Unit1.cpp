@@ -8,6 +8,8 @@
 #include "app/KeyRelay.h"
 #include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
+#include "app/TimelineMenu.h"
+#include "app/TimelineStrip.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -103,6 +106,15 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                                 [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
     connect(GrytCanvas1, &TGrytCanvas::nextStepChanged, idleDriver, &IdleDriver::wake);
     createActions();
+    // Under the client area, where QMainWindow puts a status bar: the canvas stays where it is.
+    timelineStrip = new TimelineStrip(GrytCanvas1->getTimeline());
+    stripBar = new QStatusBar();
+    stripBar->setSizeGripEnabled(false);
+    stripBar->addWidget(timelineStrip, 1);
+    stripBar->hide();
+    setStatusBar(stripBar);
+    screenFit->setBelow(stripBar);
+    connect(timelineMenu->Timeline1, &QAction::toggled, this, &TForm1::showTimelineStrip);
     dropTarget = new DropTarget(
         this, [this](const QString& path) { openWorld(path); },
         [this](const QString& path, bool foreground) { loadBitmapFile(path, foreground); });
@@ -195,6 +207,8 @@ void TForm1::createActions() {
     drawMenu = new DrawMenu(this, GrytCanvas1);
     connect(drawMenu, &DrawMenu::penSizeChanged, this, &TForm1::refreshToolWindows);
     regionMenu = new RegionMenu(this, GrytCanvas1, drawMenu, [this] { return dialogFolder(); });
+    timelineMenu =
+        new TimelineMenu(worldMenu, this, GrytCanvas1, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::recordingChanged, this, &TForm1::updateCaption);
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -234,6 +248,8 @@ void TForm1::readSettings() {
     // Ours alone, and only read: a file without it stays as it is.
     autosaveSeconds = std::max(0, ini.readInteger(kSection, QStringLiteral("AutosaveSeconds"), 60));
     setAlwaysOnTop(onTop);
+    timelineMenu->Timeline1->setChecked(ini.readInteger(kSection, QStringLiteral("Timeline"), 0) !=
+                                        0);
     drawMenu->readSettings(ini);
 }
 
@@ -245,6 +261,8 @@ void TForm1::writeSettings() {
     ini.writeString(kSection, QStringLiteral("UseThread"), flag(useThread));
     ini.writeString(kSection, QStringLiteral("AlwaysOnTop"), flag(getAlwaysOnTop()));
     ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
+    ini.writeString(kSection, QStringLiteral("Timeline"),
+                    flag(timelineMenu->Timeline1->isChecked()));
     drawMenu->writeSettings(ini);
     if (!ini.save()) {
         platform::showMessage(this, kCaption,
@@ -370,6 +388,11 @@ void TForm1::idleStep() {
 
 void TForm1::GrytCanvas1FPSChange() {
     if (showFPS && !GrytCanvas1->isPaused()) updateCaption();
+}
+
+void TForm1::showTimelineStrip(bool on) {
+    stripBar->setVisible(on);
+    screenFit->belowChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
