@@ -45,6 +45,9 @@ class TimelineExcerpt {
     /// when the data cannot be read back.
     bool play(GrytAdmin& world, const std::function<bool(int64_t)>& visit,
               std::string& error) const;
+    /// The same, telling also whether the list waits for its shuffle at the last position.
+    bool play(GrytAdmin& world, const std::function<bool(int64_t)>& visit, std::string& error,
+              bool& shufflePending) const;
 
   private:
     friend class Timeline;
@@ -142,16 +145,17 @@ class Timeline {
         std::shared_ptr<const TimelinePatch> patch; // null: a shuffle
     };
     struct Keyframe {
-        int64_t position;
-        int64_t firstOp; // operations from this number on follow the keyframe
-        bool whole;      // its grain list needs no keyframe before it
+        int64_t position; // the state at it, before the operations that follow it
+        bool whole;       // its grain list needs no keyframe before it
         std::shared_ptr<const KeyframeData> data;
     };
 
     void addKeyframe(const GrytAdmin& world, bool shufflePending, int64_t position);
     void collectCompressed();
     void keepWithinBudget();
-    void beforeRecord();
+    /// Takes in what the worker compressed and drops a shown past's future; false when
+    /// nothing is kept any more (the budget let go of everything).
+    bool beforeRecord();
     size_t keyframeIndexAtOrBefore(int64_t position) const;
     /// The keyframe's data and those its grain list builds on, oldest first.
     std::vector<std::shared_ptr<const KeyframeData>> chainOf(size_t keyframe) const;
@@ -168,8 +172,8 @@ class Timeline {
     int64_t shownPosition = -1;
     uint64_t nanosSinceKeyframe = 0;
     int stepsSinceKeyframe = 0;
-    int runLength = 0;            // keyframes since the last whole one
-    uint64_t serial = 0;          // numbers keyframe data, to match compressed results
+    int runLength = 0;   // keyframes since the last whole one
+    uint64_t serial = 0; // numbers keyframe data, to match compressed results
     std::shared_ptr<const std::vector<uint32_t>> lastGrains; // the newest keyframe's list
     std::unique_ptr<KeyframeWorker> worker;
 };

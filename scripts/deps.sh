@@ -6,8 +6,8 @@
 #   deps.sh package   also what building the Debian package needs
 set -euo pipefail
 mode=${1:-run}
-# gryt-cli writes animations with giflib.
-packages=(cmake make g++ qt6-base-dev libgif-dev)
+# gryt-cli writes animations with giflib; the timeline compresses with zstd.
+packages=(cmake make g++ qt6-base-dev libgif-dev libzstd-dev)
 case "$mode" in
 run) ;;
 # Tests run on Qt's offscreen platform, so no X server is needed for them.

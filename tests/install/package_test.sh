@@ -12,7 +12,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$(ls "$work"/gryt_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 [ "$(dpkg-deb -f "$deb" Version)" = "4.11" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libstdc++6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libzstd1 libstdc++6 libc6; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
