@@ -247,6 +247,12 @@ void TForm1::readSettings() {
     showFPS = ini.readInteger(kSection, QStringLiteral("ShowFPS"), 1) != 0;
     // Ours alone, and only read: a file without it stays as it is.
     autosaveSeconds = std::max(0, ini.readInteger(kSection, QStringLiteral("AutosaveSeconds"), 60));
+    // The same for the timeline's budget; 0 switches it off. Past 1 TiB is no budget at all.
+    const int timelineMegabytes =
+        std::clamp(ini.readInteger(kSection, QStringLiteral("TimelineMegabytes"),
+                                   gryt::Timeline::kDefaultMegabytes),
+                   0, 1 << 20);
+    GrytCanvas1->getTimeline().setBudget(size_t(timelineMegabytes) << 20);
     setAlwaysOnTop(onTop);
     timelineMenu->Timeline1->setChecked(ini.readInteger(kSection, QStringLiteral("Timeline"), 0) !=
                                         0);

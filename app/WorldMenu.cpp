@@ -34,6 +34,10 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
     connect(Pause1, &QAction::toggled, this, &WorldMenu::Pause1Click);
     Step1 = World1->addAction(QStringLiteral("&Step"), this, &WorldMenu::Step1Click);
     Step1->setShortcut(QKeySequence(Qt::Key_Period));
+    // Showing a kept position pauses the world: Pause shows it.
+    connect(&canvas->getTimeline(), &WorldTimeline::changed, this, [this, canvas] {
+        if (Pause1->isChecked() != canvas->isPaused()) Pause1->setChecked(canvas->isPaused());
+    });
     World1->addSeparator();
     Undo1 = World1->addAction(QStringLiteral("&Undo"), this, &WorldMenu::Undo1Click);
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

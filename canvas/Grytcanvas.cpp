@@ -18,6 +18,7 @@
 #include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -43,6 +44,8 @@ TGrytCanvas::TGrytCanvas(QWidget* parent)
     tools = std::make_unique<ToolList>(
         std::initializer_list<CanvasTool*>{regionTool.get(), shapeTool.get()});
     connect(regionTool.get(), &RegionTool::changed, this, [this] { outline.refresh(); });
+    timeline =
+        std::make_unique<WorldTimeline>(*this, size_t{gryt::Timeline::kDefaultMegabytes} << 20);
 
     worldCore->setNewWorldDefaults();
     for (int i = 0; i < 256; ++i)
@@ -70,6 +73,8 @@ void TGrytCanvas::initSize(int w, int h) {
         setPaletteColor(i, worldCore->getColor(i), false);
     initColor();
     clearHistory(); // snapshots of the old world
+    grainsShuffled = false;
+    timeline->restart();
     regionTool->worldReplaced();
     outline.refresh();
     update(); // nothing else exposes the canvas again: the old picture would stay until a step
@@ -93,6 +98,7 @@ void TGrytCanvas::setSize() {
     laidOutWidth = w;
     laidOutHeight = h;
     clearHistory();
+    timeline->restart();
     regionTool->worldReplaced();
     outline.refresh();
     update(); // shows the loaded cells once they are read, without waiting for a step
@@ -213,6 +219,7 @@ const QList<QRgb>* TGrytCanvas::GetPalette() const {
 void TGrytCanvas::setGrytMove(int table, int status, int slot, TMoveDirection direction) {
     if (table < 0 || table > 15 || status < 0 || status > 15 || slot < 0 || slot > 15) return;
     worldCore->setRule(table, status, slot, direction);
+    timeline->settingsChanged();
 }
 
 int TGrytCanvas::getGrytMove(int table, int status, int slot) const {
@@ -223,6 +230,7 @@ int TGrytCanvas::getGrytMove(int table, int status, int slot) const {
 void TGrytCanvas::copyGrytMove(int dest, int src) {
     if (dest < 0 || dest > 15 || src < 0 || src > 15) return;
     worldCore->copyRules(dest, src);
+    timeline->settingsChanged();
 }
 
 bool TGrytCanvas::insideWorld(int x, int y) const {
@@ -440,6 +448,7 @@ void TGrytCanvas::press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int
     penDown = true; // Qt keeps sending moves and the release while a button is held
     strokeWrote = CellEdit();
     beginEdit(); // the whole stroke, press to release, is one edit
+    timeline->strokeBegins();
     strokeTo(cell);
 }
 
@@ -464,10 +473,12 @@ void TGrytCanvas::release(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
 void TGrytCanvas::endStroke() {
     if (!penDown) return;
     penDown = false;
-    if (strokeWrote.wrote())
-        endEdit();
-    else
+    if (strokeWrote.wrote()) {
+        history.endEdit(*worldCore); // the timeline has its cells already
+        notifyHistory();
+    } else {
         dropEdit();
+    }
 }
 
 ToolBrush TGrytCanvas::brush() const {
@@ -500,7 +511,16 @@ CellEdit TGrytCanvas::stroke(QPoint from, QPoint to, const ToolBrush& b) {
 }
 
 void TGrytCanvas::strokeTo(QPoint cell) {
-    strokeWrote += stroke(lastCell, cell, brush()); // the drag's brush
+    const ToolBrush b = brush(); // the drag's brush
+    const int grainsBefore = worldCore->getGrainCount();
+    const CellEdit done = stroke(lastCell, cell, b);
+    if (done.wrote()) {
+        // Everything between the two stamps lies within the box around both.
+        const QRect cells = brushCells(lastCell, b).united(brushCells(cell, b));
+        timeline->strokeWrote({cells.x(), cells.y(), cells.width(), cells.height()},
+                              done.grainsRemoved > 0 ? 0 : grainsBefore);
+    }
+    strokeWrote += done;
     lastCell = cell;
 }
 
@@ -550,12 +570,19 @@ void TGrytCanvas::move1step() {
 
 void TGrytCanvas::shuffleAfterAdditions() {
     if (grainsShuffled) return;
+    timeline->aboutToChange();
     worldCore->shuffleGrains();
     grainsShuffled = true;
+    timeline->shuffled();
 }
 
 void TGrytCanvas::advance() {
+    timeline->aboutToChange();
+    const auto started = std::chrono::steady_clock::now();
     worldCore->step();
+    timeline->stepped(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                std::chrono::steady_clock::now() - started)
+                                                .count()));
     ++stepCount;
     if (colorsDirty) initColor();
 }
@@ -604,6 +631,7 @@ void TGrytCanvas::setPaused(bool on) {
     paused = on;
     // The rate shown after a pause counts from the moment the world runs again.
     if (!on) {
+        timeline->runsOn();
         lastFpsTime = platform::timeGetTime();
         frameCount = 0;
     }
@@ -612,6 +640,8 @@ void TGrytCanvas::setPaused(bool on) {
 
 void TGrytCanvas::stepOnce() {
     if (!worldImage || !worldCore || !worldCore->getCells()) return;
+    // Shown from the past, the next step is the one kept.
+    if (timeline->stepForward()) return;
     shuffleAfterAdditions();
     advance();
     updateShown();
@@ -665,33 +695,45 @@ void TGrytCanvas::dropEdit() {
 }
 
 void TGrytCanvas::beginEdit() {
+    timeline->aboutToChange();
     history.beginEdit(*worldCore);
     notifyHistory();
 }
 
 void TGrytCanvas::endEdit() {
     history.endEdit(*worldCore);
+    timeline->edited();
     notifyHistory();
 }
 
 bool TGrytCanvas::undo() {
     endStroke(); // the stroke ends here: its edit is the one taken back
+    timeline->aboutToChange();
     const bool done = history.undo(*worldCore);
-    restored();
+    restored(done);
     return done;
 }
 
 bool TGrytCanvas::redo() {
     endStroke();
+    timeline->aboutToChange();
     const bool done = history.redo(*worldCore);
-    restored();
+    restored(done);
     return done;
 }
 
-void TGrytCanvas::restored() {
+void TGrytCanvas::restored(bool changed) {
     grainsShuffled = false; // the list is back in an order that may not be shuffled
+    if (changed) timeline->edited();
     updateShown();
     notifyHistory();
+}
+
+void TGrytCanvas::positionShown(bool shufflePending) {
+    endStroke(); // a drag ends where the past begins
+    setPaused(true);
+    grainsShuffled = !shufflePending;
+    updateShown();
 }
 
 void TGrytCanvas::clearHistory() {

@@ -5,6 +5,7 @@
 #include "canvas/Palette.h"
 #include "canvas/ToolHost.h"
 #include "canvas/ToolList.h"
+#include "canvas/WorldTimeline.h"
 #include "canvas/ZoomMap.h"
 #include "core/CellEdit.h"
 #include "core/Grytadmin.h"
@@ -32,7 +33,7 @@ class TMoveThread;
 ///
 /// Only our own code may resize it: without zoom, a paint that finds it resized replaces the
 /// world by a new one of the new size. Keep it out of layouts (sizeHint is its current size).
-class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
+class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost, public TimelineHost {
     Q_OBJECT
   public:
     /// Button events: sender, button, modifiers and x, y in control pixels as received.
@@ -86,7 +87,10 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
         outline.refresh();
     }
     bool getOpenHole() const { return worldCore->getAutoOpenHole() != 0; }
-    void setOpenHole(bool on) { worldCore->setAutoOpenHole(on ? 1 : 0); }
+    void setOpenHole(bool on) {
+        worldCore->setAutoOpenHole(on ? 1 : 0);
+        timeline->settingsChanged();
+    }
     /// MoveInterval: the minimum milliseconds between two steps.
     uint32_t getSpeed() const { return worldCore->getMoveInterval(); }
     /// Also wakes a driver that sleeps until the next step (nextStepChanged).
@@ -271,6 +275,10 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
     bool canRedo() const { return history.canRedo(); }
     /// Replacing the world forgets its edits; so does this.
     void clearHistory();
+    /// The world's recent past: every step and edit is reported to it, and it shows a kept
+    /// position on this canvas.
+    WorldTimeline& getTimeline() { return *timeline; }
+    const WorldTimeline& getTimeline() const { return *timeline; }
     const WorldHistory& getHistory() const { return history; }
 
     /// The cells the pointer's tool would paint, as outlined over the picture; empty while no
@@ -316,6 +324,10 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
   private:
     // --- ToolHost ---
     void updatePixels(const QRegion& pixels) override { update(pixels); }
+    // --- TimelineHost ---
+    GrytAdmin& timelineWorld() override { return *worldCore; }
+    bool shufflePending() const override { return !grainsShuffled; }
+    void positionShown(bool shufflePending) override;
     std::optional<QPoint> pointerCell() const override;
     QRect cellsInView() const override;
 
@@ -340,7 +352,7 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
     void updateShown();
     void notifyHistory();
     /// After an undo or redo put a snapshot back.
-    void restored();
+    void restored(bool changed);
     /// The pointer handlers' common path: the pixel the pointer is in and its cell go to
     /// handle(x, y, cell), then the cell to the outline.
     template <typename Handle> void pointerEvent(QMouseEvent* event, Handle handle);
@@ -373,6 +385,7 @@ class TGrytCanvas : public QWidget, public GrytOwner, public ToolHost {
 
     bool paused = false;
     WorldHistory history;
+    std::unique_ptr<WorldTimeline> timeline;
     DrawTool drawTool = DrawTool::Freehand;
     std::unique_ptr<ShapeTool> shapeTool;
     std::unique_ptr<RegionTool> regionTool;

@@ -3,6 +3,8 @@
 #include "core/Timeline.h"
 #include <QObject>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class GrytAdmin;
@@ -29,15 +31,20 @@ class WorldTimeline : public QObject {
     WorldTimeline(TimelineHost& host, size_t budgetBytes, QObject* parent = nullptr);
     ~WorldTimeline() override;
 
-    const gryt::Timeline& core() const { return timeline; }
+    const gryt::Timeline& core() const { return *timeline; }
     /// A new budget; the past kept so far is forgotten and a new timeline starts.
     void setBudget(size_t bytes);
-    bool isOn() const { return timeline.isOn(); }
+    bool isOn() const { return timeline->isOn(); }
 
     // --- What the canvas reports ---------------------------------------------------------------
 
     /// The world was replaced (new, opened, dropped, resized): a new timeline starts.
     void restart();
+    /// The world is about to change (a step, a shuffle, an edit): rule tables or the hole
+    /// option changed since the last record become a position of their own first.
+    void aboutToChange();
+    /// A rule table or the hole option changed; many changes in a row make one position.
+    void settingsChanged() { settingsDirty = true; }
     void stepped(uint64_t stepNanos);
     void shuffled();
     /// An edit that changed cells at once (anything but a freehand drag) has just ended.
@@ -54,6 +61,10 @@ class WorldTimeline : public QObject {
     bool show(int64_t position);
     /// Shows the position before the shown one. False at the oldest.
     bool stepBack();
+    /// Shows the position after the shown one. False at the newest.
+    bool stepForward();
+    /// The world runs on from the shown position: the positions after it go.
+    void runsOn();
     /// Positions first..last for a replay on another thread.
     gryt::TimelineExcerpt excerpt(int64_t first, int64_t last) const;
 
@@ -62,7 +73,10 @@ class WorldTimeline : public QObject {
     void changed();
 
   private:
+    void record(const std::function<void(gryt::Timeline&, GrytAdmin&)>& what);
+
     TimelineHost& host;
-    gryt::Timeline timeline;
+    std::unique_ptr<gryt::Timeline> timeline;
     bool strokeStartPending = false;
+    bool settingsDirty = false;
 };

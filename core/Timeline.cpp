@@ -63,9 +63,9 @@ struct TimelineExcerpt::Entry {
 namespace {
 
 constexpr int kRuleInts = GrytAdmin::kRuleTables * GrytAdmin::kRuleEntries;
-constexpr int kRunLength = 8;          // a whole grain list at least every this many keyframes
+constexpr int kRunLength = 16;         // a whole grain list at least every this many keyframes
 constexpr int kMaxStepsBetween = 4096; // keyframe at least this often, however cheap the steps
-constexpr uint64_t kMinReplayNanos = 40'000'000;
+constexpr uint64_t kMinReplayNanos = 60'000'000;
 constexpr uint64_t kMaxReplayNanos = 900'000'000;
 constexpr int kZstdLevel = 1;
 
@@ -371,6 +371,7 @@ void Timeline::clear() {
     positions.clear();
     ops.clear();
     keyframes.clear();
+    spareCells = {};
     used = 0;
     firstPosition = 0;
     firstOpNumber = 0;
@@ -409,7 +410,10 @@ void Timeline::addKeyframe(const GrytAdmin& world, bool shufflePending, int64_t 
         std::memcpy(data->rules.data() + t * GrytAdmin::kRuleEntries, world.ruleTable(t),
                     sizeof(int32_t) * GrytAdmin::kRuleEntries);
     const size_t cellCount = static_cast<size_t>(world.getWidth()) * world.getHeight();
-    data->cells.assign(world.getCells(), world.getCells() + cellCount);
+    // The last keyframe's memory, already paged in, copies far faster than fresh memory.
+    if (spareCells.size() == cellCount) data->cells = std::move(spareCells);
+    data->cells.resize(cellCount);
+    std::memcpy(data->cells.data(), world.getCells(), cellCount);
     const uint32_t* list = world.grainList();
     auto grains = std::make_shared<std::vector<uint32_t>>(
         list ? list : nullptr, list ? list + world.getGrainCount() : nullptr);
@@ -437,7 +441,10 @@ void Timeline::collectCompressed() {
         // The keyframe may have gone meanwhile (old past dropped, or a future dropped).
         for (auto it = keyframes.rbegin(); it != keyframes.rend(); ++it) {
             if (it->data->serial != done->serial) continue;
-            it->data = std::move(done);
+            std::shared_ptr<const KeyframeData> copied = std::exchange(it->data, std::move(done));
+            // Made by us and held by nothing else: its cells' memory serves the next copy.
+            if (copied.use_count() == 1)
+                spareCells = std::move(const_cast<KeyframeData&>(*copied).cells);
             used += it->data->bytes();
             break;
         }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GrytAdmin;
@@ -175,6 +176,7 @@ class Timeline {
     int runLength = 0;   // keyframes since the last whole one
     uint64_t serial = 0; // numbers keyframe data, to match compressed results
     std::shared_ptr<const std::vector<uint32_t>> lastGrains; // the newest keyframe's list
+    std::vector<uint8_t> spareCells; // a compressed keyframe's copy, for the next one
     std::unique_ptr<KeyframeWorker> worker;
 };
 

@@ -237,20 +237,22 @@ TEST(Timeline, RecordingFromAPastPositionDropsThePositionsAfterIt) {
 }
 
 TEST(Timeline, TheBudgetDropsTheOldestPastAndIsNeverExceeded) {
-    const size_t budget = 600 << 10;
+    const size_t budget = 400 << 10;
     Driver d(120, 100, budget);
     int64_t oldest = 0;
-    for (int i = 0; i < 6000; ++i) {
+    int afterFirstDrop = 0;
+    for (int i = 0; i < 100000 && afterFirstDrop < 3000; ++i) {
         if (i % 500 == 0) d.edit(10, 10, 60, 30, {DrawGryt, i % 1000 ? 12 : 0});
         d.step();
         if (i % 250 == 0) d.timeline.waitUntilCompressed();
         ASSERT_LE(d.timeline.bytesUsed(), budget);
         ASSERT_GE(d.timeline.oldest(), oldest);
         oldest = d.timeline.oldest();
+        if (oldest > 0) ++afterFirstDrop;
     }
     d.timeline.waitUntilCompressed();
     EXPECT_LE(d.timeline.bytesUsed(), budget);
-    EXPECT_GT(d.timeline.oldest(), 0);
+    ASSERT_GT(d.timeline.oldest(), 0);
     EXPECT_GT(d.timeline.newest() - d.timeline.oldest(), 100);
     for (int64_t p = d.timeline.oldest(); p <= d.timeline.newest(); p += 97)
         ASSERT_EQ(d.shownAt(p), d.firstPass[p]) << "position " << p;
