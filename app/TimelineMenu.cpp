@@ -21,8 +21,7 @@ QString withGifExtension(const QString& path) {
 
 TimelineMenu::TimelineMenu(WorldMenu* worldMenu, QWidget* window, TGrytCanvas* canvas,
                            std::function<QString()> startFolder)
-    : QObject(window), worldMenu(worldMenu), window(window), canvas(canvas),
-      startFolder(std::move(startFolder)) {
+    : QObject(window), window(window), canvas(canvas), startFolder(std::move(startFolder)) {
     QMenu* menu = worldMenu->World1;
     const QList<QAction*> items = menu->actions();
     // Right after Step, before the separator that follows it.
@@ -53,8 +52,6 @@ void TimelineMenu::timelineChanged() {
     const gryt::Timeline& past = canvas->getTimeline().core();
     StepBack1->setEnabled(!past.empty() && past.shown() > past.oldest());
     SaveReplay1->setEnabled(!past.empty());
-    // A shown position paused the world: Pause says so, and the title bar with it.
-    if (canvas->isPaused() && !worldMenu->Pause1->isChecked()) worldMenu->Pause1->setChecked(true);
 }
 
 void TimelineMenu::StepBack1Click() {

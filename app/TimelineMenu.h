@@ -16,11 +16,10 @@ class WorldMenu;
 ///
 /// It adds them to WorldMenu's World1 and works on the canvas's WorldTimeline. Step back is
 /// enabled while there is a position before the shown one, Save replay while anything is kept;
-/// both follow WorldTimeline::changed. A shown position pauses the world, and Pause is checked
-/// to match. Timeline only checks and unchecks: the window shows or hides its strip on
-/// Timeline1's toggled and keeps the choice in its settings. The replay's dialog is made at
-/// its first use and opens in the folder that startFolder gives at that moment; the saving is
-/// a ReplaySaver's job.
+/// both follow WorldTimeline::changed. Timeline only checks and unchecks: the window shows or hides
+/// its strip on Timeline1's toggled and keeps the choice in its settings. The replay's dialog is
+/// made at its first use and opens in the folder that startFolder gives at that moment; the saving
+/// is a ReplaySaver's job.
 class TimelineMenu : public QObject {
     Q_OBJECT
   public:
@@ -42,7 +41,6 @@ class TimelineMenu : public QObject {
   private:
     QFileDialog* replayDialog();
 
-    WorldMenu* worldMenu;
     QWidget* window;
     TGrytCanvas* canvas;
     std::function<QString()> startFolder;
