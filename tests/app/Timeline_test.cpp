@@ -174,4 +174,22 @@ TEST_F(TimelineTest, StepBackAndStepAgainGiveTheFirstPassWorldsExactly) {
     EXPECT_TRUE(canvas()->isPaused());
 }
 
+TEST_F(TimelineTest, WithTheTimelineOffNothingIsKeptAndTheCommandsAreGreyed) {
+    ASSERT_NO_FATAL_FAILURE(writeFile(file("Gryt4.ini"), "[Gryt]\nTimelineMegabytes=0\n"));
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    menu().Timeline1->trigger();
+    world().Pause1->trigger();
+    for (int k = 0; k < 3; ++k)
+        key(Qt::Key_Period);
+    EXPECT_TRUE(past().empty());
+    EXPECT_FALSE(menu().StepBack1->isEnabled());
+    EXPECT_FALSE(menu().SaveReplay1->isEnabled());
+    EXPECT_EQ(strip()->spanText(), "Timeline off");
+    EXPECT_EQ(strip()->backText(), "Now");
+    pressStrip(0); // nothing to show
+    EXPECT_TRUE(past().empty());
+    closeAndQuit();
+    EXPECT_TRUE(readFile(file("Gryt4.ini")).startsWith("[Gryt]\nTimelineMegabytes=0\n"));
+}
+
 } // namespace
