@@ -4,11 +4,14 @@
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/WorldTimeline.h"
+#include "platform/IniFile.h"
 #include <QMenu>
 #include <utility>
 
 namespace {
 
+const QString kSection = QStringLiteral("Gryt");
+const QString kKey = QStringLiteral("Timeline");
 const QStringList kReplayFilter = {QStringLiteral("Animations (*.gif)")};
 
 // A file name without an extension gets one; dots in folder names do not count.
@@ -46,6 +49,19 @@ TimelineMenu::TimelineMenu(WorldMenu* worldMenu, QWidget* window, TGrytCanvas* c
     replaySaver = new ReplaySaver(window, canvas);
     connect(&canvas->getTimeline(), &WorldTimeline::changed, this, &TimelineMenu::timelineChanged);
     timelineChanged();
+}
+
+void TimelineMenu::readSettings(const IniFile& ini) {
+    // No value can hold a line end: this tells a missing key from any other.
+    const QString missing = QStringLiteral("\n");
+    keyInFile = ini.readString(kSection, kKey, missing) != missing;
+    Timeline1->setChecked(ini.readInteger(kSection, kKey, 0) != 0);
+}
+
+void TimelineMenu::writeSettings(IniFile& ini) const {
+    if (!keyInFile && !Timeline1->isChecked()) return;
+    ini.writeString(kSection, kKey,
+                    Timeline1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TimelineMenu::timelineChanged() {

@@ -254,8 +254,7 @@ void TForm1::readSettings() {
                    0, 1 << 20);
     GrytCanvas1->getTimeline().setBudget(size_t(timelineMegabytes) << 20);
     setAlwaysOnTop(onTop);
-    timelineMenu->Timeline1->setChecked(ini.readInteger(kSection, QStringLiteral("Timeline"), 0) !=
-                                        0);
+    timelineMenu->readSettings(ini);
     drawMenu->readSettings(ini);
 }
 
@@ -267,8 +266,7 @@ void TForm1::writeSettings() {
     ini.writeString(kSection, QStringLiteral("UseThread"), flag(useThread));
     ini.writeString(kSection, QStringLiteral("AlwaysOnTop"), flag(getAlwaysOnTop()));
     ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
-    ini.writeString(kSection, QStringLiteral("Timeline"),
-                    flag(timelineMenu->Timeline1->isChecked()));
+    timelineMenu->writeSettings(ini);
     drawMenu->writeSettings(ini);
     if (!ini.save()) {
         platform::showMessage(this, kCaption,
