@@ -41,7 +41,7 @@ DrawMenu::DrawMenu(QMainWindow* window, TGrytCanvas* canvas) : QObject(window), 
         {FilledRectangle1, "Fille&d rectangle", QKeySequence(Qt::SHIFT | Qt::Key_R),
          DrawTool::FilledRectangle},
         {Fill1, "F&ill", QKeySequence(Qt::Key_F), DrawTool::Fill},
-        {Select1, "S&elect", QKeySequence(Qt::Key_S), DrawTool::Select},
+        {Select1, "&Select", QKeySequence(Qt::Key_S), DrawTool::Select},
     };
     for (const auto& i : items) {
         i.item = Draw1->addAction(QString::fromLatin1(i.caption));
@@ -57,7 +57,7 @@ DrawMenu::DrawMenu(QMainWindow* window, TGrytCanvas* canvas) : QObject(window), 
     LargerPen1 = Draw1->addAction(QStringLiteral("Lar&ger pen"), this, &DrawMenu::LargerPen1Click);
     LargerPen1->setShortcut(QKeySequence(Qt::Key_BracketRight));
     SmallerPen1 =
-        Draw1->addAction(QStringLiteral("&Smaller pen"), this, &DrawMenu::SmallerPen1Click);
+        Draw1->addAction(QStringLiteral("Smaller pe&n"), this, &DrawMenu::SmallerPen1Click);
     SmallerPen1->setShortcut(QKeySequence(Qt::Key_BracketLeft));
 
     CancelShape = new QAction(QStringLiteral("Cancel shape"), this);

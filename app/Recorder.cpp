@@ -45,7 +45,8 @@ bool Recorder::start(const QString& target) {
         cannotSave(QString::fromLocal8Bit(error));
         return false;
     }
-    stopDue = false;
+    stopDue = pending = false;
+    passedBy = 0;
     shown = connect(canvas, &TGrytCanvas::frameShown, this, &Recorder::captureFrame);
     captureFrame(); // what the window shows now
     emit recordingChanged(true);
@@ -61,6 +62,24 @@ void Recorder::captureFrame() {
         return;
     }
     if (!world.getCells()) return;
+    // The encoder still has a picture waiting: a copy now would only replace it.
+    if (!gif->readyForPicture()) {
+        pending = true;
+        if (canvas->getStepCount() != shownStep) {
+            ++passedBy;
+            shownStep = canvas->getStepCount();
+            shownCounted = true;
+            shownAt = platform::timeGetTime();
+        }
+        return;
+    }
+    offerPicture(platform::timeGetTime());
+}
+
+void Recorder::offerPicture(uint32_t at) {
+    pending = shownCounted = false;
+    shownStep = canvas->getStepCount();
+    const GrytAdmin& world = canvas->world();
     if (const QList<QRgb>* shownColors = canvas->GetPalette()) {
         const qsizetype n = std::min<qsizetype>(shownColors->size(), 256);
         for (qsizetype i = 0; i < n; ++i) {
@@ -68,14 +87,23 @@ void Recorder::captureFrame() {
             colors[i] = {uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))};
         }
     }
-    gif->offer({world.getCells(), width, height, width}, colors, platform::timeGetTime());
+    gif->offer({world.getCells(), width, height, width}, colors, at);
 }
 
 GifRecorder::Result Recorder::stop() {
     stopDue = false;
     if (!isRecording()) return {};
     disconnect(shown);
-    const GifRecorder::Result result = gif->stop(platform::timeGetTime());
+    const GrytAdmin& world = canvas->world();
+    if (pending && world.getCells() && world.getWidth() == width && world.getHeight() == height) {
+        // The picture shown last goes in as the last frame, not counted as dropped.
+        const bool wasShown = shownCounted && shownStep == canvas->getStepCount();
+        if (wasShown) --passedBy;
+        gif->waitUntilTaken();
+        offerPicture(wasShown ? shownAt : platform::timeGetTime());
+    }
+    GifRecorder::Result result = gif->stop(platform::timeGetTime());
+    result.dropped += passedBy;
     emit recordingChanged(false);
     if (!result.saved) {
         cannotSave(QString::fromLocal8Bit(result.error));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -104,8 +105,21 @@ void RecoveryDialog::restoreClicked() {
     accept();
 }
 
+bool RecoveryDialog::confirmDiscard(size_t count) {
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Gryt"),
+                    QStringLiteral("Discard %1 recovery copies?").arg(count), QMessageBox::NoButton,
+                    this);
+    ask.setInformativeText(QStringLiteral("A discarded copy is deleted and cannot be restored."));
+    const QPushButton* discard =
+        ask.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    ask.setDefaultButton(ask.addButton(QMessageBox::Cancel)); // Enter keeps them
+    ask.exec();
+    return ask.clickedButton() == discard;
+}
+
 void RecoveryDialog::discardClicked() {
     const std::vector<int> rows = selectedRows();
+    if (rows.size() > 1 && !confirmDiscard(rows.size())) return;
     std::vector<RecoveryCopy> chosen;
     std::vector<bool> going(copies.size(), false);
     for (const int row : rows) {

@@ -12,7 +12,9 @@ class QTreeWidget;
 /// with the world's name, the time of the copy and the world's size, newest first. "Restore",
 /// the default button, closes the dialog with the selected copy chosen (at first the newest
 /// one that can be read, so Enter restores it). "Discard" deletes the selected copies from the
-/// folder and goes on with the rest, closing when none is left. "Later" keeps them all. A copy
+/// folder and goes on with the rest, closing when none is left; for more than one copy it asks
+/// first, naming how many (a copy deleted cannot be had back, and a selection of many is easily
+/// made by mistake). "Later" keeps them all. A copy
 /// that cannot be read is listed as damaged and can only be discarded.
 class RecoveryDialog : public QDialog {
     Q_OBJECT
@@ -39,6 +41,8 @@ class RecoveryDialog : public QDialog {
 
   private:
     void fillList();
+    /// Asks whether count copies are to be discarded; true when the user says so.
+    bool confirmDiscard(size_t count);
     /// The rows selected, in the list's order.
     std::vector<int> selectedRows() const;
     /// Says which of the chosen copies could not be discarded, in one message.

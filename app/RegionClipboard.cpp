@@ -42,7 +42,7 @@ ClipboardRegion takeRegionFromClipboard(Region& out, QString& why) {
     // waited; no region is empty.
     if (bytes.isEmpty()) {
         why = QStringLiteral("the clipboard did not answer");
-        return ClipboardRegion::Refused;
+        return ClipboardRegion::NoAnswer;
     }
     std::string error;
     if (!decodeRegion(reinterpret_cast<const uint8_t*>(bytes.constData()),

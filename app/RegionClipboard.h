@@ -16,12 +16,13 @@ QImage regionPicture(const Region& region, const QList<QRgb>& palette, int zoom)
 bool putRegionOnClipboard(const Region& region, const QImage& picture);
 
 enum class ClipboardRegion {
-    None,    // the clipboard holds no region
-    Taken,   // out holds the clipboard's region
-    Refused, // it holds one that is damaged or too large; why says what is wrong
+    None,     // the clipboard holds no region
+    Taken,    // out holds the clipboard's region
+    Refused,  // it holds one that is damaged or too large; why says what is wrong
+    NoAnswer, // its owner offers one but sends no bytes; why says so
 };
 
 /// Reads the region the clipboard holds. Its bytes may come from any program: they are
 /// checked whole before anything is taken, and out is left alone unless they pass. An owner
-/// that offers a region but sends no bytes is refused with "the clipboard did not answer".
+/// that offers a region but sends no bytes gives NoAnswer, with "the clipboard did not answer".
 ClipboardRegion takeRegionFromClipboard(Region& out, QString& why);

@@ -30,11 +30,11 @@ RegionMenu::RegionMenu(QMainWindow* window, TGrytCanvas* canvas, DrawMenu* drawM
          &RegionMenu::CopyRegion1Click},
         {CutRegion1, "Cu&t region", QKeySequence(Qt::CTRL | Qt::Key_X),
          &RegionMenu::CutRegion1Click},
-        {DeleteRegion1, "Dele&te region", QKeySequence(Qt::Key_Delete),
+        {DeleteRegion1, "D&elete region", QKeySequence(Qt::Key_Delete),
          &RegionMenu::DeleteRegion1Click},
         {PasteRegion1, "&Paste region", QKeySequence(Qt::CTRL | Qt::Key_V),
          &RegionMenu::PasteRegion1Click},
-        {PasteFromFile1, "Paste from fil&e...", QKeySequence(), &RegionMenu::PasteFromFile1Click},
+        {PasteFromFile1, "Paste fr&om file...", QKeySequence(), &RegionMenu::PasteFromFile1Click},
         {TurnRegion1, "T&urn region", QKeySequence(Qt::Key_R), &RegionMenu::TurnRegion1Click},
         {MirrorLeftRight1, "&Mirror left to right", QKeySequence(Qt::Key_H),
          &RegionMenu::MirrorLeftRight1Click},
@@ -122,6 +122,10 @@ void RegionMenu::PasteRegion1Click() {
              QStringLiteral("Copy a region first with Copy region or Cut region."));
         return;
     case ClipboardRegion::Refused:
+        // The decoder's reason ("bad region size ...") under words the user can act on.
+        tell(QStringLiteral("The clipboard holds a damaged region."), why);
+        return;
+    case ClipboardRegion::NoAnswer:
         tell(QStringLiteral("Cannot paste the region."), why);
         return;
     case ClipboardRegion::Taken:

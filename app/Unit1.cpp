@@ -6,6 +6,8 @@
 #include "app/ExamplesMenu.h"
 #include "app/FileDialog.h"
 #include "app/KeyRelay.h"
+#include "app/PreviousVersions.h"
+#include "app/PreviousVersionsDialog.h"
 #include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
 #include "app/TimelineMenu.h"
@@ -204,6 +206,8 @@ void TForm1::createActions() {
 
     worldMenu = new WorldMenu(this, GrytCanvas1, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::pausedChanged, this, &TForm1::updateCaption);
+    connect(worldMenu->PreviousVersions1, &QAction::triggered, this,
+            &TForm1::PreviousVersions1Click);
     drawMenu = new DrawMenu(this, GrytCanvas1);
     connect(drawMenu, &DrawMenu::penSizeChanged, this, &TForm1::refreshToolWindows);
     regionMenu = new RegionMenu(this, GrytCanvas1, drawMenu, [this] { return dialogFolder(); });
@@ -540,7 +544,7 @@ QString TForm1::askSavePath() {
 }
 
 bool TForm1::saveAndName(const QString& path) {
-    if (!GrytCanvas1->save(path)) {
+    if (!keeper->saveTo(path)) {
         // The world keeps its old name, and the old file is untouched.
         platform::showFileProblem(this, QStringLiteral("Cannot save"), path,
                                   GrytCanvas1->errorString());
@@ -562,6 +566,16 @@ void TForm1::Save1Click() {
     const QString path = filePath.isEmpty() ? askSavePath() : filePath;
     // While running, the rate's next rebuild shows the name; a paused title is not rebuilt.
     if (!path.isEmpty() && saveAndName(path) && GrytCanvas1->isPaused()) updateCaption();
+}
+
+void TForm1::PreviousVersions1Click() {
+    const std::optional<PreviousVersion> version =
+        PreviousVersionsDialog::choose(keeper->versions(), filePath, this);
+    if (!version) return;
+    // Open saves the world first, which keeps a version too: the chosen one must outlast that.
+    keeper->versions().spare(version->path);
+    openWorld(version->path, true); // untitled: Save asks for a name, the file stays as it is
+    keeper->versions().unspare();
 }
 
 void TForm1::X1Click() {

@@ -17,6 +17,7 @@ class DropTarget;
 class ExamplesMenu;
 class IdleDriver;
 class KeyRelay;
+class PreviousVersions;
 class RegionMenu;
 class ScreenFit;
 class QStatusBar;
@@ -83,6 +84,8 @@ class TForm1 : public QMainWindow {
     /// Whether this Gryt holds the lock on Default.gryt (else its untitled world is a copy).
     bool ownsDefaultWorld() const { return keeper->ownsDefaultWorld(); }
     Autosaver& autosaver() const { return keeper->autosaver(); }
+    /// The previous versions of world files that saves keep.
+    PreviousVersions& previousVersions() const { return keeper->versions(); }
     /// The path of a help page ("index.html", "Setting.html", ...).
     QString helpPagePath(const QString& page) const;
     /// Shows a help page with the desktop's viewer; says so when none can show it.
@@ -161,6 +164,8 @@ class TForm1 : public QMainWindow {
     /// World › Timeline: the strip under the world shows or hides, and the window grows or
     /// shrinks by its height.
     void showTimelineStrip(bool on);
+    /// World › Previous versions...: the chosen version opens as an untitled world.
+    void PreviousVersions1Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

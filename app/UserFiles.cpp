@@ -9,13 +9,15 @@ UserFiles::UserFiles(const QString& programDir) {
         settings = besideProgram;
         world = programDir + QStringLiteral("/Default.gryt");
         recovery = programDir + QStringLiteral("/Recovery");
+        versions = programDir + QStringLiteral("/Versions");
     } else {
         settings = baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) +
                    QStringLiteral("/gryt/Gryt4.ini");
         world = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
                 QStringLiteral("/gryt/Default.gryt");
-        recovery = baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) +
-                   QStringLiteral("/gryt/recovery");
+        const QString state = baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+        recovery = state + QStringLiteral("/gryt/recovery");
+        versions = state + QStringLiteral("/gryt/versions");
     }
     help = programFolder(programDir, QStringLiteral("Help"), QStringLiteral("Help"));
     examples = programFolder(programDir, QStringLiteral("Examples"), QStringLiteral("examples"));

@@ -9,7 +9,8 @@
 /// program's: Help/ and Examples/ beside it (a build folder, a portable copy), else the
 /// installed share/gryt/Help and share/gryt/examples. Recovery copies
 /// of worlds go to $XDG_STATE_HOME/gryt/recovery (by default ~/.local/state), or in portable
-/// mode to Recovery/ beside the program.
+/// mode to Recovery/ beside the program; the previous versions of saved worlds beside them, to
+/// $XDG_STATE_HOME/gryt/versions, or Versions/ beside the program.
 class UserFiles {
   public:
     /// Decides once, from the program's folder and the environment as they are now.
@@ -24,6 +25,8 @@ class UserFiles {
     QString defaultWorldLock() const;
     /// The folder of recovery copies.
     QString recoveryFolder() const { return recovery; }
+    /// The folder of previous versions of world files.
+    QString versionsFolder() const { return versions; }
     /// The path of a help page; the first folder that exists, else the one beside the program.
     QString helpPage(const QString& page) const { return help + u'/' + page; }
     /// The folder of the example worlds; the first that exists, else the one beside the program.
@@ -45,6 +48,7 @@ class UserFiles {
     QString settings;
     QString world;
     QString recovery;
+    QString versions;
     QString help;
     QString examples;
 };

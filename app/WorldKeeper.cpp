@@ -1,5 +1,6 @@
 #include "app/WorldKeeper.h"
 #include "app/Autosaver.h"
+#include "app/PreviousVersions.h"
 #include "app/RecoveryDialog.h"
 #include "app/RecoveryNotice.h"
 #include "app/UserFiles.h"
@@ -7,6 +8,7 @@
 #include "platform/FileLock.h"
 #include "platform/MessageBox.h"
 #include <QDir>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -30,7 +32,13 @@ WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
         const QString file = this->worldFile();
         return file.isEmpty() ? recoveredPath : file;
     });
-    if (window) notice = new RecoveryNotice(*worldAutosaver, window);
+    versionStore = std::make_unique<PreviousVersions>(files.versionsFolder());
+    if (!window) return;
+    notice = new RecoveryNotice(QStringLiteral("Cannot keep a recovery copy"), window);
+    // Queued: the autosaver tells from its worker, under its lock.
+    QObject::connect(worldAutosaver.get(), &Autosaver::copyFailed, notice, &RecoveryNotice::tell,
+                     Qt::QueuedConnection);
+    versionTrouble = new RecoveryNotice(QStringLiteral("Cannot keep the previous version"), window);
 }
 
 WorldKeeper::~WorldKeeper() = default;
@@ -53,10 +61,28 @@ bool WorldKeeper::defaultWorldInUse() const {
 
 bool WorldKeeper::save() {
     const QString filePath = worldFile();
-    if (!filePath.isEmpty()) return canvas.save(filePath);
+    if (!filePath.isEmpty()) return saveTo(filePath);
     if (needsName()) return false;         // Default.gryt is not this world's
     UserFiles::makeFolderFor(defaultFile); // the first write makes the per-user folder
-    return canvas.save(defaultFile);
+    return saveTo(defaultFile);
+}
+
+bool WorldKeeper::saveTo(const QString& path) {
+    keepVersion(path);
+    return canvas.save(path);
+}
+
+void WorldKeeper::keepVersion(const QString& path) {
+    QString error;
+    if (versionStore->keep(path, error)) {
+        lastVersionError.clear();
+        return;
+    }
+    if (error == lastVersionError) return;
+    lastVersionError = error;
+    std::fprintf(stderr, "Gryt: Cannot keep the previous version (%s)\n",
+                 error.toLocal8Bit().constData());
+    if (versionTrouble) versionTrouble->tell(error);
 }
 
 bool WorldKeeper::close(bool autoSave, const std::function<bool()>& nameCopy) {

@@ -9,6 +9,7 @@ class QWidget;
 class Autosaver;
 class RecoveryNotice;
 class FileLock;
+class PreviousVersions;
 class TGrytCanvas;
 class UserFiles;
 
@@ -37,6 +38,12 @@ class UserFiles;
 /// named (recoveredFrom) but never writes there, nor to Default.gryt: it asks for a name as a
 /// copy does, offering that path only when it holds a world file. An origin file is outside
 /// input; only the user's choice in a dialog decides what is overwritten.
+///
+/// Every save through the keeper (save, saveTo) first keeps the bytes of the file it replaces
+/// as a previous version (see PreviousVersions), so that the save at close, which writes the
+/// moved grains without asking, never loses the saved world. A version that cannot be kept
+/// never stops the save: it is told on standard error and in a box that does not stop the
+/// world, once until a version is kept again.
 ///
 /// The lock is taken at construction and held until the keeper goes; when it cannot be had
 /// for any other reason than another holder, this Gryt owns Default.gryt all the same.
@@ -72,10 +79,17 @@ class WorldKeeper {
     Autosaver& autosaver() const { return *worldAutosaver; }
     /// Tells in the window when recovery copies cannot be written; null without a window.
     RecoveryNotice* recoveryNotice() const { return notice; }
+    /// The previous versions of world files.
+    PreviousVersions& versions() const { return *versionStore; }
+    /// Tells in the window when a previous version cannot be kept; null without a window.
+    RecoveryNotice* versionNotice() const { return versionTrouble; }
 
     /// Saves the world to its file, or to Default.gryt while untitled (making its folder). A
     /// copy is not written: false. Failures are not reported here.
     bool save();
+    /// Saves the world to path, keeping the file it replaces as a previous version first.
+    /// Failures of the save are not reported here (canvas's errorString tells why).
+    bool saveTo(const QString& path);
 
     /// Offers the recovery copies of ended runs. The chosen one is loaded into the canvas as an
     /// untitled world that remembers its origin (recoveredFrom) and becomes this run's own
@@ -92,6 +106,8 @@ class WorldKeeper {
   private:
     /// Writes the world to the recovery folder and says where, or why it could not.
     void keepInRecovery();
+    /// Keeps path's bytes as a previous version, telling (once) when it cannot.
+    void keepVersion(const QString& path);
 
     TGrytCanvas& canvas;
     std::function<QString()> worldFile;
@@ -103,4 +119,7 @@ class WorldKeeper {
     std::unique_ptr<RecoveryFolder> recovery;
     std::unique_ptr<Autosaver> worldAutosaver; // declared after recovery, which it uses
     RecoveryNotice* notice = nullptr;          // owned by the window
+    std::unique_ptr<PreviousVersions> versionStore;
+    RecoveryNotice* versionTrouble = nullptr; // owned by the window
+    QString lastVersionError;                 // told once until a version is kept
 };

@@ -71,6 +71,7 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
         World1->addAction(QStringLiteral("Rec&ord animation..."), this, &WorldMenu::Record1Click);
     Record1->setCheckable(true);
     Record1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    PreviousVersions1 = World1->addAction(QStringLiteral("Pr&evious versions..."));
     World1->addSeparator();
     worldInfo = new WorldInfoPanel(window, canvas);
     AboutWorld1 = World1->addAction(QStringLiteral("&About this world..."), worldInfo,

@@ -27,7 +27,8 @@ class WorldInfoPanel;
 /// world are added to World1. About this world... shows the world's note in a panel of its own,
 /// which the window also shows when an example opens and refreshes when the world is replaced. A
 /// Speed item sets the world's move interval as the settings window's Speed field does, and the
-/// tool windows follow.
+/// tool windows follow. Previous versions... is the window's to handle (it knows the world's
+/// file and where versions are kept): the menu only holds the item.
 class WorldMenu : public QObject {
     Q_OBJECT
   public:
@@ -56,6 +57,8 @@ class WorldMenu : public QObject {
     /// Fastest, Fast, Normal and Slow, in milliseconds between steps.
     static constexpr uint32_t kSpeeds[4] = {0, 5, 20, 100};
     QAction* Record1 = nullptr;
+    /// Previous versions...: the kept versions of the world's file (see PreviousVersions).
+    QAction* PreviousVersions1 = nullptr;
     /// About this world...: the world's title and text, editable (see WorldInfoPanel).
     QAction* AboutWorld1 = nullptr;
     WorldInfoPanel* worldInfo = nullptr;

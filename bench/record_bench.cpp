@@ -1,10 +1,11 @@
 // What recording costs the stepping: the program's own window on the 240 by 260 start-up
-// world at Speed 0, driven by its idle driver (offscreen unless QT_QPA_PLATFORM says
-// otherwise), in alternating turns without and with a recording at real size (*1), so that
-// both rates come from the same process and the same moments. Prints the steps per second of
-// each turn, their means, the ratio, and the frames recorded and dropped.
+// world (or, with "big", a 4096 by 4096 world, the largest) at Speed 0, driven by its idle
+// driver (offscreen unless QT_QPA_PLATFORM says otherwise), in alternating turns without and
+// with a recording at real size (*1), so that both rates come from the same process and the
+// same moments. Prints the steps per second of each turn, their means, the ratio, and the
+// frames recorded and dropped.
 //
-// Usage: record_bench [rounds, default 6] [seconds per turn, default 2]
+// Usage: record_bench [rounds, default 6] [seconds per turn, default 2] [big]
 #include "app/Application.h"
 #include "app/Recorder.h"
 #include "app/Unit1.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 using windowbench::stepsPerSecond;
 
@@ -25,8 +28,14 @@ int main(int argc, char** argv) {
     const windowbench::PrivateUserFolders folder;
     platform::setMessageHookForTests([](const QString&, const QString&, const QString&) {});
 
+    const bool big = argc > 3 && std::strcmp(argv[3], "big") == 0;
+    const std::string bigWorld = big ? windowbench::writeBigWorld(folder.path(), argv[0]) : "";
+    if (big && bigWorld.empty()) return 1;
+
     createWindows(folder.path(), {});
+    if (big && !Form1->openWorld(QString::fromStdString(bigWorld))) return 1;
     TGrytCanvas* canvas = Form1->GrytCanvas1;
+    std::printf("world %d x %d\n", canvas->getInnerWidth(), canvas->getInnerHeight());
     canvas->setSpeed(0);
     Form1->show();
     windowbench::runEventsFor(500);               // shown, first paints, settled

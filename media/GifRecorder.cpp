@@ -63,12 +63,18 @@ void GifRecorder::offer(const IndexedPicture& picture, const ColorTable& colors,
             ++y;
         if (y == height) return; // shown again: the frame before just stays longer
     }
-    for (; y < height; ++y)
+    // Copied outside the lock, into a buffer the encoder never sees until the swap below; a
+    // changed row is read once for both copies, while it is in the cache.
+    const auto spareRow = [&](int r) {
+        return spare.pixels.data() + static_cast<size_t>(r) * width;
+    };
+    std::memcpy(spare.pixels.data(), last.pixels.data(), static_cast<size_t>(y) * width);
+    for (; y < height; ++y) {
         std::memcpy(row(y), picture.row(y), static_cast<size_t>(width));
+        std::memcpy(spareRow(y), picture.row(y), static_cast<size_t>(width));
+    }
     last.colors = colors;
     hasLast = true;
-    // Copied outside the lock, into a buffer the encoder never sees until the swap below.
-    spare.pixels = last.pixels;
     spare.colors = colors;
     spare.shownAt = shownAt;
     {
@@ -78,6 +84,11 @@ void GifRecorder::offer(const IndexedPicture& picture, const ColorTable& colors,
         slotFull = true;
     }
     wake.notify_one();
+}
+
+bool GifRecorder::readyForPicture() {
+    const std::lock_guard<std::mutex> guard(lock);
+    return recording && !slotFull;
 }
 
 void GifRecorder::waitUntilTaken() {

@@ -50,6 +50,11 @@ class GifRecorder {
     /// Hands picture (of the size given to start) over to the encoder, shown at shownAt.
     /// Pictures of another size, and any picture while not recording, are ignored.
     void offer(const IndexedPicture& picture, const ColorTable& colors, uint32_t shownAt);
+    /// Whether the encoder has taken the picture offered last, so that an offer now would not
+    /// replace one still waiting. A caller whose pictures are dear to copy (a big world) asks
+    /// first and lets pictures go by while the encoder is busy, offering the latest one before
+    /// stop() (after waitUntilTaken) so that it is the last frame.
+    bool readyForPicture();
     /// Waits until the encoder has taken the picture last offered. Recording never needs it
     /// (it would make the showing thread wait); it lets a caller offer pictures one by one
     /// without any being dropped.

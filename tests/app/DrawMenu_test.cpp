@@ -51,7 +51,7 @@ TEST_F(DrawMenuTest, SitsAfterTheWorldMenuWithItsItemsAndKeys) {
         {&DrawMenu::FilledRectangle1, "Fille&d rectangle", "Shift+R"},
         {&DrawMenu::Fill1, "F&ill", "F"},
         {&DrawMenu::LargerPen1, "Lar&ger pen", "]"},
-        {&DrawMenu::SmallerPen1, "&Smaller pen", "["},
+        {&DrawMenu::SmallerPen1, "Smaller pe&n", "["},
     };
     for (const auto& i : items) {
         QAction* item = menu()->*i.item;

@@ -109,6 +109,26 @@ TEST_F(RecordingTest, TheFramesAreThePicturesTheWindowShowed) {
     }
 }
 
+// A picture of a big world costs a copy of all its cells, so while the encoder is busy the
+// pictures shown go by; the one shown last is still the last frame.
+TEST_F(RecordingTest, TheLastFrameIsThePictureShownLast) {
+    ASSERT_NO_FATAL_FAILURE(startShown());
+    writeWorld(file("big.gryt"), 1024, 1024);
+    ASSERT_TRUE(Form1->openWorld(file("big.gryt")));
+    ASSERT_NO_FATAL_FAILURE(record(file("big.gif")));
+    ASSERT_TRUE(framesShown(10));
+    menu()->Pause1->trigger();
+    canvas()->update();
+    ASSERT_TRUE(framesShown(1)); // the world as it stays
+    ASSERT_TRUE(canvas()->save(file("last.gryt")));
+    menu()->Record1->trigger();
+    ASSERT_NO_FATAL_FAILURE(expectSaved(file("big.gif")));
+    const DecodedGif gif(file("big.gif").toStdString());
+    ASSERT_TRUE(gif.ok());
+    EXPECT_GE(gif.frames(), 2);
+    EXPECT_TRUE(gif.screens().back() == rendered(file("last.gryt"), 1, file("last.png")));
+}
+
 TEST_F(RecordingTest, NewOpenAndClosingEndTheRecordingWithAGoodFile) {
     const struct {
         const char* name;

@@ -103,6 +103,26 @@ QStringList rowsOf(const RecoveryDialog* dialog) {
     return rows;
 }
 
+// Clicks Discard in dialog, answering the question that asks first, if one shows, with the
+// button captioned answer; the question's text, or "" when none showed.
+QString discardAnswering(RecoveryDialog* dialog, const QString& answer) {
+    QString asked;
+    withModal(
+        [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+            asked = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer) button->click();
+            if (box->isVisible()) {
+                ADD_FAILURE() << "no button " << answer.toStdString();
+                box->reject();
+            }
+        },
+        [dialog] { dialog->discardButton->click(); });
+    return asked;
+}
+
 class RecoveryTest : public ProgramTest {
   protected:
     QString portableRecoveryFolder() const { return programDir() + "/Recovery"; }
@@ -409,7 +429,8 @@ TEST_F(RecoveryTest, DiscardDeletesTheChosenCopiesAndLaterKeepsThem) {
         {"Discard all",
          [](RecoveryDialog* d) {
              d->list->selectAll();
-             d->discardButton->click(); // none left: the dialog closes
+             // none left: the dialog closes
+             EXPECT_EQ(discardAnswering(d, "&Discard"), "Discard 2 recovery copies?");
          },
          {}},
         {"Discard one, then Later",
@@ -436,6 +457,46 @@ TEST_F(RecoveryTest, DiscardDeletesTheChosenCopiesAndLaterKeepsThem) {
         EXPECT_EQ(startWithOffer([](RecoveryDialog* d) { d->laterButton->click(); }),
                   !c.left.isEmpty());
         quit();
+    }
+}
+
+// A copy deleted cannot be had back: more than one is discarded only once the user says so, in
+// a question that names how many; one goes at once, as before.
+TEST_F(RecoveryTest, DiscardingMoreThanOneCopyAsksFirst) {
+    const struct {
+        const char* name;
+        int chosen;
+        QString answer;
+        QString asked;
+        QStringList left;
+    } cases[] = {
+        {"one copy: no question",
+         1,
+         "",
+         "",
+         {"a.4000001.gryt", "b.4000002.gryt", "c.4000003.gryt"}},
+        {"three, cancelled",
+         3,
+         "Cancel",
+         "Discard 3 recovery copies?",
+         {"a.4000001.gryt", "b.4000002.gryt", "c.4000003.gryt", "d.4000004.gryt"}},
+        {"three, discarded", 3, "&Discard", "Discard 3 recovery copies?", {"a.4000001.gryt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(recoveryFolder()).removeRecursively();
+        leaveCopy("a.4000001.gryt", 64, 48, "", 240);
+        leaveCopy("b.4000002.gryt", 64, 48, "", 180);
+        leaveCopy("c.4000003.gryt", 64, 48, "", 120);
+        leaveCopy("d.4000004.gryt", 64, 48, "", 60);
+        RecoveryFolder folder(recoveryFolder());
+        RecoveryDialog dialog(folder, folder.leftOver());
+        for (int row = 0; row < c.chosen; ++row) // the newest ones
+            dialog.list->topLevelItem(row)->setSelected(true);
+        EXPECT_EQ(discardAnswering(&dialog, c.answer), c.asked);
+        EXPECT_EQ(worldFilesIn(recoveryFolder()), c.left);
+        EXPECT_EQ(dialog.list->topLevelItemCount(), c.left.size());
+        EXPECT_TRUE(messages.empty());
     }
 }
 
@@ -477,7 +538,7 @@ TEST_F(RecoveryTest, CopiesThatCannotBeDiscardedAreToldInOneMessage) {
         }
         RecoveryDialog dialog(folder, copies);
         dialog.list->selectAll();
-        dialog.discardButton->click();
+        discardAnswering(&dialog, "&Discard");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].second, c.text);
         for (int i = 0; i < c.failing; ++i)

@@ -90,13 +90,13 @@ TEST_F(RegionMenuTest, ItemsFollowTheSelectionAndTheHand) {
         const char* caption;
         const char* shown;
     } items[] = {
-        {Form1->drawMenu->Select1, "S&elect", "S"},
+        {Form1->drawMenu->Select1, "&Select", "S"},
         {menu()->SelectAll1, "Select &all", "Ctrl+A"},
         {menu()->CopyRegion1, "&Copy region", "Ctrl+Shift+C"},
         {menu()->CutRegion1, "Cu&t region", "Ctrl+X"},
-        {menu()->DeleteRegion1, "Dele&te region", "Del"},
+        {menu()->DeleteRegion1, "D&elete region", "Del"},
         {menu()->PasteRegion1, "&Paste region", "Ctrl+V"},
-        {menu()->PasteFromFile1, "Paste from fil&e...", ""},
+        {menu()->PasteFromFile1, "Paste fr&om file...", ""},
         {menu()->TurnRegion1, "T&urn region", "R"},
         {menu()->MirrorLeftRight1, "&Mirror left to right", "H"},
         {menu()->MirrorTopBottom1, "Mirror top to &bottom", "V"},
@@ -216,21 +216,27 @@ TEST_F(RegionMenuTest, DamagedOrOversizedClipboardDataIsRefused) {
         const char* name;
         QByteArray bytes;
         const char* message;
+        const char* reason;
     } cases[] = {
-        {"truncated", good.left(good.size() - 1), "Cannot paste the region."},
-        {"header only", good.left(16), "Cannot paste the region."},
-        {"empty", QByteArray(), "Cannot paste the region."},
-        {"wrong magic", wrongMagic, "Cannot paste the region."},
-        {"oversized", oversized, "Cannot paste the region."},
+        {"truncated", good.left(good.size() - 1), "The clipboard holds a damaged region.", ""},
+        {"header only", good.left(16), "The clipboard holds a damaged region.", ""},
+        {"empty", QByteArray(), "Cannot paste the region.", "the clipboard did not answer"},
+        {"wrong magic", wrongMagic, "The clipboard holds a damaged region.", ""},
+        {"oversized", oversized, "The clipboard holds a damaged region.", "bad region size"},
     };
     const CellsAndGrains before = cellsAndSortedGrains(world());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
+        messageDetails.clear();
         putBytesOnClipboard(c.bytes);
         key(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].second, c.message);
+        // The reason under the text, never in it.
+        EXPECT_FALSE(messageDetails.value(0).isEmpty());
+        EXPECT_TRUE(messageDetails.value(0).contains(c.reason))
+            << messageDetails.value(0).toStdString();
         EXPECT_FALSE(regions().isFloating());
     }
     messages.clear();

@@ -8,10 +8,13 @@
 #include "tools/Unit4.h"
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -85,6 +88,74 @@ TEST_F(ShortcutTest, CaptionsAndMnemonicsStayAsTheyWere) {
     };
     for (const auto& [action, caption] : items)
         EXPECT_EQ(action->text(), caption);
+}
+
+// The letter a caption marks with '&' (a doubled '&' is a plain one), in lower case; a null
+// QChar for a caption without one.
+QChar mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// In every menu a letter opens one item: no two items share a mnemonic, and each item of the
+// World and Draw menus has one. The classic captions stay as they are, also where two of them
+// share a letter (&Copy and Precise &color setting): there only our own items are held to it.
+TEST_F(ShortcutTest, NoTwoItemsOfAMenuShareAMnemonic) {
+    start();
+    const QStringList classic = {"&New gryt",
+                                 "&Open",
+                                 "Load &Btimap",
+                                 "Load to forground",
+                                 "Load to background",
+                                 "Save as(&W)",
+                                 "&Save",
+                                 "Save and e&xit",
+                                 "Exit without saving",
+                                 "&Copy",
+                                 "&Zoom",
+                                 "Real size",
+                                 "*2",
+                                 "*4",
+                                 "*8",
+                                 "View drawing &tool",
+                                 "View gryt &setting window",
+                                 "View setting window(&A)",
+                                 "Precise &color setting",
+                                 "Index",
+                                 "&About"};
+    const std::function<void(QMenu*, bool)> check = [&](QMenu* menu, bool ours) {
+        SCOPED_TRACE(menu->title().toStdString());
+        QMap<QChar, QStringList> byLetter;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            const QChar letter = mnemonicOf(item->text());
+            if (ours) {
+                EXPECT_FALSE(letter.isNull()) << item->text().toStdString() << " has none";
+            }
+            if (!letter.isNull()) byLetter[letter] << item->text();
+            if (item->menu()) check(item->menu(), ours);
+        }
+        for (const QStringList& items : byLetter) {
+            if (items.size() < 2) continue;
+            const bool classicOnly = std::all_of(
+                items.begin(), items.end(), [&](const QString& t) { return classic.contains(t); });
+            EXPECT_TRUE(classicOnly) << items.join(" and ").toStdString();
+        }
+    };
+    QStringList menus;
+    for (QAction* top : Form1->menuBar()->actions()) {
+        menus << top->text();
+        check(top->menu(),
+              top->menu() == Form1->worldMenu->World1 || top->menu() == Form1->drawMenu->Draw1);
+    }
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&World", "&Draw", "&Help"}));
+    // The menu bar's own letters are apart too.
+    for (const QString& menu : menus)
+        EXPECT_EQ(menus.filter(QString("&") + menu[1]).size(), 1) << menu.toStdString();
 }
 
 // After a click in a tool window the World and Draw keys still reach the main window's
