@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 ScreenFit::ScreenFit(QMainWindow* window) : QObject(window), window(window) {
@@ -14,8 +15,24 @@ int ScreenFit::menuBarHeight() const {
     return window->menuBar()->sizeHint().height();
 }
 
+int ScreenFit::chromeHeight() const {
+    return menuBarHeight() + belowHeight;
+}
+
 QSize ScreenFit::clientSize() const {
-    return QSize(window->width(), window->height() - menuBarHeight());
+    return QSize(window->width(), window->height() - chromeHeight());
+}
+
+void ScreenFit::setBelow(QWidget* widget) {
+    below = widget;
+    belowChanged();
+}
+
+void ScreenFit::belowChanged() {
+    // A sizeable window keeps the client area the user gave it; a fixed one the one asked for.
+    const QSize client = sizeable || !requestedClient.isValid() ? clientSize() : requestedClient;
+    belowHeight = below && !below->isHidden() ? below->sizeHint().height() : 0;
+    if (requestedClient.isValid() || sizeable) setClientSize(client.width(), client.height());
 }
 
 QSize ScreenFit::clientLimit() const {
@@ -25,7 +42,7 @@ QSize ScreenFit::clientLimit() const {
     // as nothing, and the limit is taken again when it becomes known (a move event).
     const QMargins m = FramePlacer::frameMargins(window);
     const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-    const QSize limit = s->availableGeometry().size() - frame - QSize(0, menuBarHeight());
+    const QSize limit = s->availableGeometry().size() - frame - QSize(0, chromeHeight());
     return limit.expandedTo(QSize(1, 1));
 }
 
@@ -33,7 +50,7 @@ void ScreenFit::setClientSize(int width, int height) {
     requestedClient = QSize(width, height);
     appliedLimit = clientLimit();
     const QSize client = requestedClient.boundedTo(appliedLimit);
-    const QSize outer(client.width(), client.height() + menuBarHeight());
+    const QSize outer(client.width(), client.height() + chromeHeight());
     if (sizeable) {
         window->resize(outer);
     } else {

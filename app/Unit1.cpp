@@ -10,6 +10,8 @@
 #include "app/PreviousVersionsDialog.h"
 #include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
+#include "app/TimelineMenu.h"
+#include "app/TimelineStrip.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
@@ -32,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -105,6 +108,15 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                                 [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
     connect(GrytCanvas1, &TGrytCanvas::nextStepChanged, idleDriver, &IdleDriver::wake);
     createActions();
+    // Under the client area, where QMainWindow puts a status bar: the canvas stays where it is.
+    timelineStrip = new TimelineStrip(GrytCanvas1->getTimeline());
+    stripBar = new QStatusBar();
+    stripBar->setSizeGripEnabled(false);
+    stripBar->addWidget(timelineStrip, 1);
+    stripBar->hide();
+    setStatusBar(stripBar);
+    screenFit->setBelow(stripBar);
+    connect(timelineMenu->Timeline1, &QAction::toggled, this, &TForm1::showTimelineStrip);
     dropTarget = new DropTarget(
         this, [this](const QString& path) { openWorld(path); },
         [this](const QString& path, bool foreground) { loadBitmapFile(path, foreground); });
@@ -199,6 +211,8 @@ void TForm1::createActions() {
     drawMenu = new DrawMenu(this, GrytCanvas1);
     connect(drawMenu, &DrawMenu::penSizeChanged, this, &TForm1::refreshToolWindows);
     regionMenu = new RegionMenu(this, GrytCanvas1, drawMenu, [this] { return dialogFolder(); });
+    timelineMenu =
+        new TimelineMenu(worldMenu, this, GrytCanvas1, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::recordingChanged, this, &TForm1::updateCaption);
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -244,6 +258,7 @@ void TForm1::readSettings() {
                    0, 1 << 20);
     GrytCanvas1->getTimeline().setBudget(size_t(timelineMegabytes) << 20);
     setAlwaysOnTop(onTop);
+    timelineMenu->readSettings(ini);
     drawMenu->readSettings(ini);
 }
 
@@ -255,6 +270,7 @@ void TForm1::writeSettings() {
     ini.writeString(kSection, QStringLiteral("UseThread"), flag(useThread));
     ini.writeString(kSection, QStringLiteral("AlwaysOnTop"), flag(getAlwaysOnTop()));
     ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
+    timelineMenu->writeSettings(ini);
     drawMenu->writeSettings(ini);
     if (!ini.save()) {
         platform::showMessage(this, kCaption,
@@ -380,6 +396,11 @@ void TForm1::idleStep() {
 
 void TForm1::GrytCanvas1FPSChange() {
     if (showFPS && !GrytCanvas1->isPaused()) updateCaption();
+}
+
+void TForm1::showTimelineStrip(bool on) {
+    stripBar->setVisible(on);
+    screenFit->belowChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -20,7 +20,10 @@ class KeyRelay;
 class PreviousVersions;
 class RegionMenu;
 class ScreenFit;
+class QStatusBar;
 class TGrytCanvas;
+class TimelineMenu;
+class TimelineStrip;
 class UserFiles;
 class WorldMenu;
 
@@ -118,9 +121,11 @@ class TForm1 : public QMainWindow {
     QAction* N7 = nullptr;
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
-    WorldMenu* worldMenu = nullptr;   // commands beside the classic ones, between Edit and Help
-    DrawMenu* drawMenu = nullptr;     // the pointer tools and size keys, after the World menu
-    RegionMenu* regionMenu = nullptr; // the region commands, in the Draw menu
+    WorldMenu* worldMenu = nullptr;       // commands beside the classic ones, between Edit and Help
+    DrawMenu* drawMenu = nullptr;         // the pointer tools and size keys, after the World menu
+    RegionMenu* regionMenu = nullptr;     // the region commands, in the Draw menu
+    TimelineMenu* timelineMenu = nullptr; // Step back, Timeline and Save replay, in the World menu
+    TimelineStrip* timelineStrip = nullptr; // under the world while World › Timeline is checked
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
     ExamplesMenu* examplesMenu = nullptr; // Help › Example worlds
@@ -156,6 +161,9 @@ class TForm1 : public QMainWindow {
     void Index1Click();
     void N6Click();
     void GrytCanvas1FPSChange();
+    /// World › Timeline: the strip under the world shows or hides, and the window grows or
+    /// shrinks by its height.
+    void showTimelineStrip(bool on);
     /// World › Previous versions...: the chosen version opens as an untitled world.
     void PreviousVersions1Click();
 
@@ -204,6 +212,7 @@ class TForm1 : public QMainWindow {
     IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty
     DropTarget* dropTarget = nullptr; // files dragged in from outside
     KeyRelay* keyRelay = nullptr;     // the World and Draw keys typed in a tool window
+    QStatusBar* stripBar = nullptr;   // holds the timeline strip under the client area
 };
 
 extern TForm1* Form1;
