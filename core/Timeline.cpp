@@ -372,6 +372,7 @@ void Timeline::clear() {
     ops.clear();
     keyframes.clear();
     spareCells = {};
+    spareGrains = {};
     used = 0;
     firstPosition = 0;
     firstOpNumber = 0;
@@ -415,8 +416,10 @@ void Timeline::addKeyframe(const GrytAdmin& world, bool shufflePending, int64_t 
     data->cells.resize(cellCount);
     std::memcpy(data->cells.data(), world.getCells(), cellCount);
     const uint32_t* list = world.grainList();
-    auto grains = std::make_shared<std::vector<uint32_t>>(
-        list ? list : nullptr, list ? list + world.getGrainCount() : nullptr);
+    const size_t grainCount = static_cast<size_t>(world.getGrainCount());
+    auto grains = std::make_shared<std::vector<uint32_t>>(std::move(spareGrains));
+    grains->resize(grainCount);
+    if (grainCount > 0) std::memcpy(grains->data(), list, grainCount * sizeof(uint32_t));
     data->grains = grains;
 
     // Its list builds on the keyframe before while the run is short and the length kept.
@@ -443,8 +446,13 @@ void Timeline::collectCompressed() {
             if (it->data->serial != done->serial) continue;
             std::shared_ptr<const KeyframeData> copied = std::exchange(it->data, std::move(done));
             // Made by us and held by nothing else: its cells' memory serves the next copy.
-            if (copied.use_count() == 1)
-                spareCells = std::move(const_cast<KeyframeData&>(*copied).cells);
+            if (copied.use_count() == 1) {
+                auto& raw = const_cast<KeyframeData&>(*copied);
+                spareCells = std::move(raw.cells);
+                // Its list too, unless it is the base of the next keyframe's difference.
+                if (raw.grains.use_count() == 1)
+                    spareGrains = std::move(const_cast<std::vector<uint32_t>&>(*raw.grains));
+            }
             used += it->data->bytes();
             break;
         }

@@ -176,7 +176,8 @@ class Timeline {
     int runLength = 0;   // keyframes since the last whole one
     uint64_t serial = 0; // numbers keyframe data, to match compressed results
     std::shared_ptr<const std::vector<uint32_t>> lastGrains; // the newest keyframe's list
-    std::vector<uint8_t> spareCells; // a compressed keyframe's copy, for the next one
+    std::vector<uint8_t> spareCells; // a compressed keyframe's copies, for the next one
+    std::vector<uint32_t> spareGrains;
     std::unique_ptr<KeyframeWorker> worker;
 };
 
