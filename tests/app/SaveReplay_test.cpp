@@ -7,6 +7,7 @@
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/cli/RenderedPixels.h"
 #include "tests/support/DecodedGif.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileSizeLimit.h"
@@ -20,19 +21,6 @@
 #include <memory>
 
 namespace {
-
-// The picture gryt-cli renders of a world file at a zoom, as 0xRRGGBB values row by row.
-std::vector<uint32_t> rendered(const QString& world, int zoom, const QString& png) {
-    const CliResult r =
-        runCli({"render", world.toStdString(), png.toStdString(), "--zoom", std::to_string(zoom)});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
-    return pixels;
-}
 
 class SaveReplayTest : public ProgramTest {
   protected:
