@@ -527,6 +527,12 @@ void Timeline::dropBack(int64_t keepLast) {
     shownPosition = keepLast;
 }
 
+void Timeline::pushPosition(PositionKind kind, uint32_t ms) {
+    positions.push_back({firstOpNumber + static_cast<int64_t>(ops.size()), ms, kind});
+    used += sizeof(Position);
+    shownPosition = newest();
+}
+
 int64_t Timeline::opEnd(int64_t position) const {
     if (position >= newest()) return firstOpNumber + static_cast<int64_t>(ops.size());
     return positions[static_cast<size_t>(position + 1 - firstPosition)].firstOp;
@@ -538,9 +544,7 @@ void Timeline::recordStep(const GrytAdmin& world, uint32_t ms, uint64_t stepNano
         start(world, false, ms);
         return;
     }
-    positions.push_back({firstOpNumber + static_cast<int64_t>(ops.size()), ms, PositionKind::Step});
-    used += sizeof(Position);
-    shownPosition = newest();
+    pushPosition(PositionKind::Step, ms);
     nanosSinceKeyframe += stepNanos;
     ++stepsSinceKeyframe;
     const int64_t cells = int64_t{world.getWidth()} * world.getHeight();
@@ -566,9 +570,7 @@ void Timeline::recordEdit(const GrytAdmin& world, bool shufflePending, uint32_t 
         start(world, shufflePending, ms);
         return;
     }
-    positions.push_back({firstOpNumber + static_cast<int64_t>(ops.size()), ms, PositionKind::Edit});
-    used += sizeof(Position);
-    shownPosition = newest();
+    pushPosition(PositionKind::Edit, ms);
     addKeyframe(world, shufflePending, newest());
 }
 
@@ -595,12 +597,7 @@ void Timeline::recordStroke(const GrytAdmin& world, const std::vector<CellArea>&
     patch->grainTail.assign(world.grainList() + patch->grainsKept,
                             world.grainList() + world.getGrainCount());
     patch->shufflePending = shufflePending;
-    if (startsPosition) {
-        positions.push_back(
-            {firstOpNumber + static_cast<int64_t>(ops.size()), ms, PositionKind::Stroke});
-        used += sizeof(Position);
-        shownPosition = newest();
-    }
+    if (startsPosition) pushPosition(PositionKind::Stroke, ms);
     used += sizeof(Op) + patch->bytes();
     ops.push_back({std::move(patch)});
     keepWithinBudget();

@@ -160,6 +160,8 @@ class Timeline {
     size_t keyframeIndexAtOrBefore(int64_t position) const;
     /// The keyframe's data and those its grain list builds on, oldest first.
     std::vector<std::shared_ptr<const KeyframeData>> chainOf(size_t keyframe) const;
+    /// A new newest position, shown, whose operations start after those recorded so far.
+    void pushPosition(PositionKind kind, uint32_t ms);
     int64_t opEnd(int64_t position) const;
     void dropBack(int64_t keepLast);
 
