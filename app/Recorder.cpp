@@ -110,17 +110,17 @@ GifRecorder::Result Recorder::stop() {
         return result;
     }
     const QString dropped = result.dropped == 0
-                                ? QStringLiteral("No frame was dropped.")
-                                : QStringLiteral("%1 dropped: the encoder fell behind.")
+                                ? tr("No frame was dropped.")
+                                : tr("%1 dropped: the encoder fell behind.")
                                       .arg(count(result.dropped, "frame was", "frames were"));
     // The name goes in last: a name is no pattern for arg().
     const QString picture =
-        QStringLiteral("%1 of %2 by %3 pixels, %4.")
+        tr("%1 of %2 by %3 pixels, %4.")
             .arg(count(result.frames, "frame", "frames"))
             .arg(int64_t{width} * scale)
             .arg(int64_t{height} * scale)
             .arg(QLocale().formattedDataSize(static_cast<qint64>(result.bytes)));
-    platform::showMessage(window, kCaption, QStringLiteral("Animation saved."),
+    platform::showMessage(window, kCaption, tr("Animation saved."),
                           QDir::toNativeSeparators(path) + u'\n' + picture + u'\n' + dropped);
     return result;
 }
@@ -130,5 +130,5 @@ void Recorder::waitUntilTaken() {
 }
 
 void Recorder::cannotSave(const QString& reason) {
-    platform::showFileProblem(window, QStringLiteral("Cannot save"), path, reason);
+    platform::showFileProblem(window, tr("Cannot save"), path, reason);
 }
