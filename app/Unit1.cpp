@@ -6,6 +6,7 @@
 #include "app/ExamplesMenu.h"
 #include "app/FileDialog.h"
 #include "app/KeyRelay.h"
+#include "app/LanguageMenu.h"
 #include "app/PreviousVersions.h"
 #include "app/PreviousVersionsDialog.h"
 #include "app/RegionMenu.h"
@@ -226,6 +227,7 @@ void TForm1::createActions() {
         new ExamplesMenu(Help1, userFiles->examplesFolder(), [this](const QString& path) {
             if (openWorld(path, true)) worldMenu->worldInfo->showBeside(false);
         });
+    languageMenu = new LanguageMenu(Help1, this);
     N6 = Help1->addAction(tr("&About"), this, &TForm1::N6Click);
 
     // The desktop's usual keys for the same commands, shown in the menus beside them.
@@ -263,6 +265,7 @@ void TForm1::readSettings() {
     setAlwaysOnTop(onTop);
     timelineMenu->readSettings(ini);
     drawMenu->readSettings(ini);
+    languageMenu->readSettings(ini);
 }
 
 void TForm1::writeSettings() {
@@ -275,6 +278,7 @@ void TForm1::writeSettings() {
     ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
     timelineMenu->writeSettings(ini);
     drawMenu->writeSettings(ini);
+    languageMenu->writeSettings(ini);
     if (!ini.save()) {
         platform::showMessage(this, kCaption,
                               tr("Cannot save the settings to %1: %2")
