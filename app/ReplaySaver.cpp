@@ -1,4 +1,5 @@
 #include "app/ReplaySaver.h"
+#include "app/CountText.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/WorldTimeline.h"
 #include "media/GifAnimation.h"
@@ -14,10 +15,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Gryt");
 constexpr int kPollMs = 50;
-
-QString count(int64_t n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
 
 } // namespace
 
@@ -118,7 +115,8 @@ void ReplaySaver::finish() {
     // The name goes in last: a name is no pattern for arg().
     const QString picture =
         tr("%1 of %2 by %3 pixels, %4.")
-            .arg(count(result.frames, "frame", "frames"))
+            .arg(countText("ReplaySaver", "%n frame",
+                           QT_TRANSLATE_N_NOOP("ReplaySaver", "%n frames"), result.frames))
             .arg(pictureWidth)
             .arg(pictureHeight)
             .arg(QLocale().formattedDataSize(static_cast<qint64>(result.bytes)));

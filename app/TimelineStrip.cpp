@@ -1,4 +1,5 @@
 #include "app/TimelineStrip.h"
+#include "app/CountText.h"
 #include "canvas/WorldTimeline.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,7 +13,8 @@ constexpr int kHandleWidth = 3;
 const QColor kEditColor(230, 130, 0); // edits stand out from the handle and the bar
 
 QString steps(int64_t n) {
-    return n == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(n);
+    return countText("TimelineStrip", "1 step", QT_TRANSLATE_N_NOOP("TimelineStrip", "%n steps"),
+                     n);
 }
 
 QString seconds(uint32_t ms) {
