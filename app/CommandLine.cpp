@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include <QCoreApplication>
+#include <QString>
 #include <cstdio>
 #include <cstring>
 
@@ -10,15 +12,19 @@ int answerInfoOption(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0) {
-        std::fputs("Usage: gryt [WORLD.gryt]\n"
-                   "Paint with falling grains and watch them flow.\n"
-                   "\n"
-                   "With a world file, Gryt opens it; without one, it shows the untitled world\n"
-                   "it kept at its last close (or a new one).\n"
-                   "\n"
-                   "  --help     Show this text.\n"
-                   "  --version  Print the version.\n",
-                   stdout);
+        // Without a translator installed this is the text as written here.
+        const QString usage = QCoreApplication::translate(
+            "CommandLine",
+            "Usage: gryt [WORLD.gryt]\n"
+            "Paint with falling grains and watch them flow.\n"
+            "\n"
+            "With a world file, Gryt opens it; without one, it shows the untitled world\n"
+            "it kept at its last close (or a new one).\n"
+            "\n"
+            "  --help     Show this text.\n"
+            "  --version  Print the version.\n");
+        std::fputs(usage.toLocal8Bit().constData(), stdout);
+
         return 0;
     }
     return -1;

@@ -26,7 +26,7 @@ const struct {
 } // namespace
 
 DrawMenu::DrawMenu(QMainWindow* window, TGrytCanvas* canvas) : QObject(window), canvas(canvas) {
-    Draw1 = window->menuBar()->addMenu(QStringLiteral("&Draw"));
+    Draw1 = window->menuBar()->addMenu(tr("&Draw"));
     toolGroup = new QActionGroup(this);
     toolGroup->setExclusive(true);
     const struct {
@@ -35,16 +35,19 @@ DrawMenu::DrawMenu(QMainWindow* window, TGrytCanvas* canvas) : QObject(window), 
         QKeySequence key;
         DrawTool tool;
     } items[] = {
-        {Freehand1, "&Freehand", QKeySequence(Qt::Key_B), DrawTool::Freehand},
-        {Line1, "&Line", QKeySequence(Qt::Key_L), DrawTool::Line},
-        {Rectangle1, "&Rectangle", QKeySequence(Qt::Key_R), DrawTool::Rectangle},
-        {FilledRectangle1, "Fille&d rectangle", QKeySequence(Qt::SHIFT | Qt::Key_R),
-         DrawTool::FilledRectangle},
-        {Fill1, "F&ill", QKeySequence(Qt::Key_F), DrawTool::Fill},
-        {Select1, "&Select", QKeySequence(Qt::Key_S), DrawTool::Select},
+        {Freehand1, QT_TRANSLATE_NOOP("DrawMenu", "&Freehand"), QKeySequence(Qt::Key_B),
+         DrawTool::Freehand},
+        {Line1, QT_TRANSLATE_NOOP("DrawMenu", "&Line"), QKeySequence(Qt::Key_L), DrawTool::Line},
+        {Rectangle1, QT_TRANSLATE_NOOP("DrawMenu", "&Rectangle"), QKeySequence(Qt::Key_R),
+         DrawTool::Rectangle},
+        {FilledRectangle1, QT_TRANSLATE_NOOP("DrawMenu", "Fille&d rectangle"),
+         QKeySequence(Qt::SHIFT | Qt::Key_R), DrawTool::FilledRectangle},
+        {Fill1, QT_TRANSLATE_NOOP("DrawMenu", "F&ill"), QKeySequence(Qt::Key_F), DrawTool::Fill},
+        {Select1, QT_TRANSLATE_NOOP("DrawMenu", "&Select"), QKeySequence(Qt::Key_S),
+         DrawTool::Select},
     };
     for (const auto& i : items) {
-        i.item = Draw1->addAction(QString::fromLatin1(i.caption));
+        i.item = Draw1->addAction(tr(i.caption));
         i.item->setCheckable(true);
         i.item->setData(static_cast<int>(i.tool));
         // Single keys only while the main window is active: the tool windows' edits take them.
@@ -54,13 +57,12 @@ DrawMenu::DrawMenu(QMainWindow* window, TGrytCanvas* canvas) : QObject(window), 
     }
     connect(toolGroup, &QActionGroup::triggered, this, &DrawMenu::toolGroupTriggered);
     Draw1->addSeparator();
-    LargerPen1 = Draw1->addAction(QStringLiteral("Lar&ger pen"), this, &DrawMenu::LargerPen1Click);
+    LargerPen1 = Draw1->addAction(tr("Lar&ger pen"), this, &DrawMenu::LargerPen1Click);
     LargerPen1->setShortcut(QKeySequence(Qt::Key_BracketRight));
-    SmallerPen1 =
-        Draw1->addAction(QStringLiteral("Smaller pe&n"), this, &DrawMenu::SmallerPen1Click);
+    SmallerPen1 = Draw1->addAction(tr("Smaller pe&n"), this, &DrawMenu::SmallerPen1Click);
     SmallerPen1->setShortcut(QKeySequence(Qt::Key_BracketLeft));
 
-    CancelShape = new QAction(QStringLiteral("Cancel shape"), this);
+    CancelShape = new QAction(tr("Cancel shape"), this);
     CancelShape->setShortcut(QKeySequence(Qt::Key_Escape));
     CancelShape->setShortcutContext(Qt::WindowShortcut);
     connect(CancelShape, &QAction::triggered, this, &DrawMenu::CancelShapeClick);

@@ -23,7 +23,7 @@ QString worldTitle(const QString& path) {
 ExamplesMenu::ExamplesMenu(QMenu* parent, const QString& folder,
                            std::function<void(const QString&)> open)
     : QObject(parent) {
-    Examples1 = parent->addMenu(QStringLiteral("&Example worlds"));
+    Examples1 = parent->addMenu(tr("&Example worlds"));
     const QFileInfoList worlds =
         QDir(folder).entryInfoList({QStringLiteral("*.gryt")}, QDir::Files, QDir::Name);
     for (const QFileInfo& world : worlds) {

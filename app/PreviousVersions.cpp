@@ -85,7 +85,7 @@ std::vector<PreviousVersion> PreviousVersions::list(const QString& worldFile) co
         version.path = info.filePath();
         version.originalPath = readOrigin(version.path);
         if (!wanted.isEmpty() && version.originalPath != wanted) continue;
-        version.name = version.originalPath.isEmpty() ? QStringLiteral("Unknown")
+        version.name = version.originalPath.isEmpty() ? PreviousVersions::tr("Unknown")
                                                       : QFileInfo(version.originalPath).fileName();
         version.time = info.lastModified();
         version.bytes = info.size();
@@ -104,8 +104,9 @@ bool PreviousVersions::keep(const QString& worldFile, QString& error) {
     if (info.size() > budget) {
         const QString room =
             QLocale::c().formattedDataSize(budget, 0, QLocale::DataSizeTraditionalFormat);
-        error = located(worldFile,
-                        QStringLiteral("larger than the %1 kept for previous versions").arg(room));
+        error = located(
+            worldFile,
+            PreviousVersions::tr("larger than the %1 kept for previous versions").arg(room));
         return false;
     }
     const QString original = info.absoluteFilePath();
@@ -115,7 +116,7 @@ bool PreviousVersions::keep(const QString& worldFile, QString& error) {
     std::string why;
     if (::stat(source.c_str(), &old) != 0 ||
         !readRegularFile(source, static_cast<uint64_t>(budget), bytes, why)) {
-        error = located(worldFile, why.empty() ? QStringLiteral("cannot be read")
+        error = located(worldFile, why.empty() ? PreviousVersions::tr("cannot be read")
                                                : QString::fromLocal8Bit(why));
         return false;
     }
@@ -128,7 +129,7 @@ bool PreviousVersions::keep(const QString& worldFile, QString& error) {
         return true; // already kept: an unchanged world saved again
 
     if (!QDir().mkpath(folder)) {
-        error = located(folder, QStringLiteral("cannot make the folder"));
+        error = located(folder, PreviousVersions::tr("cannot make the folder"));
         return false;
     }
     // Numbered after every version there, so a clock set back never makes a new one "older".

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -29,6 +30,8 @@ struct PreviousVersion {
 /// Everything runs on the caller's thread; several Gryts may share the folder (a version one
 /// of them is still writing is not seen by the others, its name is unique).
 class PreviousVersions {
+    Q_DECLARE_TR_FUNCTIONS(PreviousVersions)
+
   public:
     static constexpr int kPerFile = 5;
     static constexpr qint64 kBudget = 64LL * 1024 * 1024;

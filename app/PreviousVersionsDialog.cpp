@@ -13,28 +13,25 @@
 PreviousVersionsDialog::PreviousVersionsDialog(std::vector<PreviousVersion> versions,
                                                const QString& worldFile, QWidget* parent)
     : QDialog(parent), versions(std::move(versions)) {
-    setWindowTitle(QStringLiteral("Previous versions"));
+    setWindowTitle(tr("Previous versions"));
     const QString name = QFileInfo(worldFile).fileName();
     QString text;
     if (worldFile.isEmpty())
-        text = this->versions.empty()
-                   ? QStringLiteral("No previous versions of world files are kept.")
-                   : QStringLiteral("The versions kept of world files, each taken before a "
-                                    "save replaced it. One opens as an untitled world.");
+        text = this->versions.empty() ? tr("No previous versions of world files are kept.")
+                                      : tr("The versions kept of world files, each taken before a "
+                                           "save replaced it. One opens as an untitled world.");
     else
-        text = this->versions.empty()
-                   ? QStringLiteral("No previous versions of %1 are kept.").arg(name)
-                   : QStringLiteral("The versions kept of %1, each taken before a save "
-                                    "replaced it. One opens as an untitled world.")
-                         .arg(name);
+        text = this->versions.empty() ? tr("No previous versions of %1 are kept.").arg(name)
+                                      : tr("The versions kept of %1, each taken before a save "
+                                           "replaced it. One opens as an untitled world.")
+                                            .arg(name);
     textLabel = new QLabel(text, this);
     textLabel->setWordWrap(true);
     textLabel->setTextFormat(Qt::PlainText); // a file name is not markup
 
     list = new QTreeWidget(this);
     list->setColumnCount(3);
-    list->setHeaderLabels(
-        {QStringLiteral("Saved"), QStringLiteral("Size"), QStringLiteral("World file")});
+    list->setHeaderLabels({tr("Saved"), tr("Size"), tr("World file")});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -54,8 +51,8 @@ PreviousVersionsDialog::PreviousVersionsDialog(std::vector<PreviousVersion> vers
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    openButton = buttons->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole);
-    closeButton = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    openButton = buttons->addButton(tr("&Open"), QDialogButtonBox::AcceptRole);
+    closeButton = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     openButton->setDefault(true);
     openButton->setEnabled(!this->versions.empty());
     connect(openButton, &QPushButton::clicked, this, &PreviousVersionsDialog::openClicked);

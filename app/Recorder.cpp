@@ -1,4 +1,5 @@
 #include "app/Recorder.h"
+#include "app/CountText.h"
 #include "canvas/Grytcanvas.h"
 #include "media/GifAnimation.h"
 #include "platform/Clock.h"
@@ -12,10 +13,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Gryt");
-
-QString count(int64_t n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
 
 } // namespace
 
@@ -109,18 +106,21 @@ GifRecorder::Result Recorder::stop() {
         cannotSave(QString::fromLocal8Bit(result.error));
         return result;
     }
-    const QString dropped = result.dropped == 0
-                                ? QStringLiteral("No frame was dropped.")
-                                : QStringLiteral("%1 dropped: the encoder fell behind.")
-                                      .arg(count(result.dropped, "frame was", "frames were"));
+    const QString dropped =
+        result.dropped == 0 ? tr("No frame was dropped.")
+                            : tr("%1 dropped: the encoder fell behind.")
+                                  .arg(countText("Recorder", "%n frame was",
+                                                 QT_TRANSLATE_N_NOOP("Recorder", "%n frames were"),
+                                                 result.dropped));
     // The name goes in last: a name is no pattern for arg().
     const QString picture =
-        QStringLiteral("%1 of %2 by %3 pixels, %4.")
-            .arg(count(result.frames, "frame", "frames"))
+        tr("%1 of %2 by %3 pixels, %4.")
+            .arg(countText("Recorder", "%n frame", QT_TRANSLATE_N_NOOP("Recorder", "%n frames"),
+                           result.frames))
             .arg(int64_t{width} * scale)
             .arg(int64_t{height} * scale)
             .arg(QLocale().formattedDataSize(static_cast<qint64>(result.bytes)));
-    platform::showMessage(window, kCaption, QStringLiteral("Animation saved."),
+    platform::showMessage(window, kCaption, tr("Animation saved."),
                           QDir::toNativeSeparators(path) + u'\n' + picture + u'\n' + dropped);
     return result;
 }
@@ -130,5 +130,5 @@ void Recorder::waitUntilTaken() {
 }
 
 void Recorder::cannotSave(const QString& reason) {
-    platform::showFileProblem(window, QStringLiteral("Cannot save"), path, reason);
+    platform::showFileProblem(window, tr("Cannot save"), path, reason);
 }

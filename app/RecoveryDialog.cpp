@@ -14,27 +14,25 @@ RecoveryDialog::RecoveryDialog(RecoveryFolder& folder, std::vector<RecoveryCopy>
                                QWidget* parent)
     : QDialog(parent), folder(folder), copies(std::move(copies)) {
     setWindowTitle(QStringLiteral("Gryt"));
-    textLabel = new QLabel(
-        QStringLiteral("Gryt ended without saving these worlds, and kept copies of them.\n"
-                       "Restore one to go on with it, discard the copies you no longer need, "
-                       "or keep them for later."),
-        this);
+    textLabel =
+        new QLabel(tr("Gryt ended without saving these worlds, and kept copies of them.\n"
+                      "Restore one to go on with it, discard the copies you no longer need, "
+                      "or keep them for later."),
+                   this);
     textLabel->setWordWrap(true);
 
     list = new QTreeWidget(this);
     list->setColumnCount(4);
-    list->setHeaderLabels({QStringLiteral("World"), QStringLiteral("Copied"),
-                           QStringLiteral("Size"), QStringLiteral("File")});
+    list->setHeaderLabels({tr("World"), tr("Copied"), tr("Size"), tr("File")});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
-    discardButton =
-        buttons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
-    laterButton = buttons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
+    restoreButton = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
+    discardButton = buttons->addButton(tr("&Discard"), QDialogButtonBox::DestructiveRole);
+    laterButton = buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
     restoreButton->setDefault(true);
     // The buttons act on their own; the box's accepted and rejected would end the dialog first.
     connect(restoreButton, &QPushButton::clicked, this, &RecoveryDialog::restoreClicked);
@@ -63,15 +61,14 @@ void RecoveryDialog::fillList() {
     list->clear();
     for (const RecoveryCopy& copy : copies) {
         const QString size =
-            copy.damaged ? QStringLiteral("damaged: ") + copy.reason
+            copy.damaged ? tr("damaged: ") + copy.reason
                          : QStringLiteral("%1 x %2").arg(copy.size.width()).arg(copy.size.height());
         // The whole path: a name alone ("passwd") hides where a restored world came from.
         const QString file = RecoveryFolder::shownPath(copy.originalPath);
         auto* row = new QTreeWidgetItem(
             list,
             {copy.name, copy.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), size, file});
-        row->setToolTip(
-            0, copy.originalPath.isEmpty() ? QStringLiteral("A world without a file name") : file);
+        row->setToolTip(0, copy.originalPath.isEmpty() ? tr("A world without a file name") : file);
         row->setToolTip(1, QDir::toNativeSeparators(copy.path));
     }
     // The newest copy that can be read, else the newest: what Enter acts on.
@@ -107,11 +104,9 @@ void RecoveryDialog::restoreClicked() {
 
 bool RecoveryDialog::confirmDiscard(size_t count) {
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Gryt"),
-                    QStringLiteral("Discard %1 recovery copies?").arg(count), QMessageBox::NoButton,
-                    this);
-    ask.setInformativeText(QStringLiteral("A discarded copy is deleted and cannot be restored."));
-    const QPushButton* discard =
-        ask.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+                    tr("Discard %1 recovery copies?").arg(count), QMessageBox::NoButton, this);
+    ask.setInformativeText(tr("A discarded copy is deleted and cannot be restored."));
+    const QPushButton* discard = ask.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     ask.setDefaultButton(ask.addButton(QMessageBox::Cancel)); // Enter keeps them
     ask.exec();
     return ask.clickedButton() == discard;
@@ -146,8 +141,8 @@ void RecoveryDialog::tellFailures(const std::vector<RecoveryCopy>& chosen,
                                   const std::vector<RecoveryFolder::Failure>& failures) {
     if (failures.empty()) return;
     if (failures.size() == 1) {
-        platform::showFileProblem(this, QStringLiteral("Cannot discard"),
-                                  chosen[failures.front().index].path, failures.front().reason);
+        platform::showFileProblem(this, tr("Cannot discard"), chosen[failures.front().index].path,
+                                  failures.front().reason);
         return;
     }
     // One message for all: a folder that cannot be written fails every copy alike.
@@ -156,9 +151,7 @@ void RecoveryDialog::tellFailures(const std::vector<RecoveryCopy>& chosen,
     for (size_t i = 0; i < std::min(failures.size(), kListed); ++i)
         lines << QDir::toNativeSeparators(chosen[failures[i].index].path) + QStringLiteral(": ") +
                      failures[i].reason;
-    if (failures.size() > kListed)
-        lines << QStringLiteral("and %1 more").arg(failures.size() - kListed);
+    if (failures.size() > kListed) lines << tr("and %1 more").arg(failures.size() - kListed);
     platform::showMessage(this, QStringLiteral("Gryt"),
-                          QStringLiteral("Cannot discard %1 copies").arg(failures.size()),
-                          lines.join(u'\n'));
+                          tr("Cannot discard %1 copies").arg(failures.size()), lines.join(u'\n'));
 }

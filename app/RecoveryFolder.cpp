@@ -83,7 +83,7 @@ RecoveryCopy describe(const QString& path) {
     RecoveryCopy copy;
     copy.path = path;
     copy.originalPath = readOrigin(path);
-    copy.name = copy.originalPath.isEmpty() ? QStringLiteral("Untitled")
+    copy.name = copy.originalPath.isEmpty() ? RecoveryFolder::tr("Untitled")
                                             : QFileInfo(copy.originalPath).fileName();
     copy.time = QFileInfo(path).lastModified();
     copy.size = worldSizeOf(path, copy.reason);
@@ -209,7 +209,7 @@ QString RecoveryFolder::ownCopyPath(const QString& originalPath, QString& error)
     QString mark = ownMark();
     if (mark.isEmpty()) {
         if (!QDir().mkpath(folder)) {
-            error = QStringLiteral("cannot make the folder");
+            error = RecoveryFolder::tr("cannot make the folder");
             return QString();
         }
         const QString pid = QString::number(::getpid());
@@ -229,7 +229,7 @@ QString RecoveryFolder::ownCopyPath(const QString& originalPath, QString& error)
             }
         }
         if (mark.isEmpty()) {
-            error = QStringLiteral("no free name");
+            error = RecoveryFolder::tr("no free name");
             return QString();
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,8 @@ struct RecoveryCopy {
 /// running Gryt are never offered, also not to itself. Everything here runs on the window's
 /// thread, except writeOrigin.
 class RecoveryFolder {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryFolder)
+
   public:
     explicit RecoveryFolder(const QString& folder);
 

@@ -41,7 +41,7 @@ ClipboardRegion takeRegionFromClipboard(Region& out, QString& why) {
     // An owner that lists the type but never sends the bytes leaves Qt with none once it has
     // waited; no region is empty.
     if (bytes.isEmpty()) {
-        why = QStringLiteral("the clipboard did not answer");
+        why = QCoreApplication::translate("RegionClipboard", "the clipboard did not answer");
         return ClipboardRegion::NoAnswer;
     }
     std::string error;

@@ -24,27 +24,29 @@ RegionMenu::RegionMenu(QMainWindow* window, TGrytCanvas* canvas, DrawMenu* drawM
         QKeySequence key;
         void (RegionMenu::*click)();
     } items[] = {
-        {SelectAll1, "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A),
-         &RegionMenu::SelectAll1Click},
-        {CopyRegion1, "&Copy region", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-         &RegionMenu::CopyRegion1Click},
-        {CutRegion1, "Cu&t region", QKeySequence(Qt::CTRL | Qt::Key_X),
-         &RegionMenu::CutRegion1Click},
-        {DeleteRegion1, "D&elete region", QKeySequence(Qt::Key_Delete),
-         &RegionMenu::DeleteRegion1Click},
-        {PasteRegion1, "&Paste region", QKeySequence(Qt::CTRL | Qt::Key_V),
-         &RegionMenu::PasteRegion1Click},
-        {PasteFromFile1, "Paste fr&om file...", QKeySequence(), &RegionMenu::PasteFromFile1Click},
-        {TurnRegion1, "T&urn region", QKeySequence(Qt::Key_R), &RegionMenu::TurnRegion1Click},
-        {MirrorLeftRight1, "&Mirror left to right", QKeySequence(Qt::Key_H),
-         &RegionMenu::MirrorLeftRight1Click},
-        {MirrorTopBottom1, "Mirror top to &bottom", QKeySequence(Qt::Key_V),
-         &RegionMenu::MirrorTopBottom1Click},
+        {SelectAll1, QT_TRANSLATE_NOOP("RegionMenu", "Select &all"),
+         QKeySequence(Qt::CTRL | Qt::Key_A), &RegionMenu::SelectAll1Click},
+        {CopyRegion1, QT_TRANSLATE_NOOP("RegionMenu", "&Copy region"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &RegionMenu::CopyRegion1Click},
+        {CutRegion1, QT_TRANSLATE_NOOP("RegionMenu", "Cu&t region"),
+         QKeySequence(Qt::CTRL | Qt::Key_X), &RegionMenu::CutRegion1Click},
+        {DeleteRegion1, QT_TRANSLATE_NOOP("RegionMenu", "D&elete region"),
+         QKeySequence(Qt::Key_Delete), &RegionMenu::DeleteRegion1Click},
+        {PasteRegion1, QT_TRANSLATE_NOOP("RegionMenu", "&Paste region"),
+         QKeySequence(Qt::CTRL | Qt::Key_V), &RegionMenu::PasteRegion1Click},
+        {PasteFromFile1, QT_TRANSLATE_NOOP("RegionMenu", "Paste fr&om file..."), QKeySequence(),
+         &RegionMenu::PasteFromFile1Click},
+        {TurnRegion1, QT_TRANSLATE_NOOP("RegionMenu", "T&urn region"), QKeySequence(Qt::Key_R),
+         &RegionMenu::TurnRegion1Click},
+        {MirrorLeftRight1, QT_TRANSLATE_NOOP("RegionMenu", "&Mirror left to right"),
+         QKeySequence(Qt::Key_H), &RegionMenu::MirrorLeftRight1Click},
+        {MirrorTopBottom1, QT_TRANSLATE_NOOP("RegionMenu", "Mirror top to &bottom"),
+         QKeySequence(Qt::Key_V), &RegionMenu::MirrorTopBottom1Click},
     };
     menu->addSeparator();
     for (const auto& i : items) {
         if (&i.item == &TurnRegion1) menu->addSeparator();
-        i.item = menu->addAction(QString::fromLatin1(i.caption), this, i.click);
+        i.item = menu->addAction(tr(i.caption), this, i.click);
         // Only while the main window is active: the tool windows' fields keep their keys.
         i.item->setShortcut(i.key);
         i.item->setShortcutContext(Qt::WindowShortcut);
@@ -79,7 +81,7 @@ void RegionMenu::SelectAll1Click() {
 void RegionMenu::putOnClipboard(const Region& region, const QString& failure) {
     // Copies of a selection inside the world are empty only without memory for them.
     if (region.empty()) {
-        tell(failure, QStringLiteral("out of memory"));
+        tell(failure, tr("out of memory"));
         return;
     }
     const QList<QRgb>* palette = canvas->GetPalette();
@@ -91,8 +93,7 @@ void RegionMenu::putOnClipboard(const Region& region, const QString& failure) {
 void RegionMenu::CopyRegion1Click() {
     const RegionTool& regions = canvas->getRegionTool();
     if (!regions.hasSelection()) return;
-    putOnClipboard(copyRegion(canvas->world(), regions.selection()),
-                   QStringLiteral("Cannot copy the region."));
+    putOnClipboard(copyRegion(canvas->world(), regions.selection()), tr("Cannot copy the region."));
 }
 
 void RegionMenu::CutRegion1Click() {
@@ -101,7 +102,7 @@ void RegionMenu::CutRegion1Click() {
     const CellArea area = regions.selection();
     Region region;
     canvas->editCells([&](GrytAdmin& world, int&) { return cutRegion(world, area, region); });
-    putOnClipboard(region, QStringLiteral("Cannot cut the region."));
+    putOnClipboard(region, tr("Cannot cut the region."));
 }
 
 void RegionMenu::DeleteRegion1Click() {
@@ -118,15 +119,15 @@ void RegionMenu::PasteRegion1Click() {
     QString why;
     switch (takeRegionFromClipboard(region, why)) {
     case ClipboardRegion::None:
-        tell(QStringLiteral("The clipboard holds no region."),
-             QStringLiteral("Copy a region first with Copy region or Cut region."));
+        tell(tr("The clipboard holds no region."),
+             tr("Copy a region first with Copy region or Cut region."));
         return;
     case ClipboardRegion::Refused:
         // The decoder's reason ("bad region size ...") under words the user can act on.
-        tell(QStringLiteral("The clipboard holds a damaged region."), why);
+        tell(tr("The clipboard holds a damaged region."), why);
         return;
     case ClipboardRegion::NoAnswer:
-        tell(QStringLiteral("Cannot paste the region."), why);
+        tell(tr("Cannot paste the region."), why);
         return;
     case ClipboardRegion::Taken:
         canvas->getRegionTool().take(std::move(region));
@@ -137,7 +138,7 @@ void RegionMenu::PasteRegion1Click() {
 void RegionMenu::PasteFromFile1Click() {
     if (!PasteDialog) {
         PasteDialog = makeFileDialog(window, QFileDialog::AcceptOpen, worldFileFilters());
-        PasteDialog->setWindowTitle(QStringLiteral("Paste from file"));
+        PasteDialog->setWindowTitle(tr("Paste from file"));
     }
     PasteDialog->setDirectory(startFolder());
     if (PasteDialog->exec() != QDialog::Accepted) return;
@@ -145,15 +146,14 @@ void RegionMenu::PasteFromFile1Click() {
     // Through the world-file reader, as Open reads it: bounded and checked before use.
     HeadlessWorld source;
     if (!source.load(platform::localPath(path))) {
-        platform::showFileProblem(window, QStringLiteral("Cannot open"), path,
+        platform::showFileProblem(window, tr("Cannot open"), path,
                                   QString::fromLocal8Bit(source.core.errorString()));
         return;
     }
     Region region =
         copyRegion(source.core, {0, 0, source.core.getWidth(), source.core.getHeight()});
     if (region.empty()) {
-        platform::showFileProblem(window, QStringLiteral("Cannot open"), path,
-                                  QStringLiteral("out of memory"));
+        platform::showFileProblem(window, tr("Cannot open"), path, tr("out of memory"));
         return;
     }
     canvas->getRegionTool().take(std::move(region));
@@ -164,7 +164,7 @@ void RegionMenu::PasteFromFile1Click() {
 void RegionMenu::TurnRegion1Click() {
     RegionTool& regions = canvas->getRegionTool();
     if (regions.isFloating() && !regions.turn())
-        tell(QStringLiteral("Cannot turn the region."), QStringLiteral("out of memory"));
+        tell(tr("Cannot turn the region."), tr("out of memory"));
 }
 
 void RegionMenu::MirrorLeftRight1Click() {

@@ -1,4 +1,5 @@
 #include "app/ReplaySaver.h"
+#include "app/CountText.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/WorldTimeline.h"
 #include "media/GifAnimation.h"
@@ -14,10 +15,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Gryt");
 constexpr int kPollMs = 50;
-
-QString count(int64_t n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
 
 } // namespace
 
@@ -45,7 +42,7 @@ bool ReplaySaver::save(const QString& target) {
     const WorldTimeline& timeline = canvas->getTimeline();
     const gryt::Timeline& past = timeline.core();
     if (past.empty()) {
-        cannotSave(QStringLiteral("Nothing of the world's past is kept."));
+        cannotSave(tr("Nothing of the world's past is kept."));
         return false;
     }
     gryt::TimelineExcerpt excerpt =
@@ -80,9 +77,8 @@ bool ReplaySaver::save(const QString& target) {
         cannotSave(QString::fromLocal8Bit(error));
         return false;
     }
-    progress = new QProgressDialog(QStringLiteral("Saving the replay..."), QStringLiteral("Cancel"),
-                                   0, frameCount, window);
-    progress->setWindowTitle(QStringLiteral("Save replay"));
+    progress = new QProgressDialog(tr("Saving the replay..."), tr("Cancel"), 0, frameCount, window);
+    progress->setWindowTitle(tr("Save replay"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -118,16 +114,17 @@ void ReplaySaver::finish() {
     }
     // The name goes in last: a name is no pattern for arg().
     const QString picture =
-        QStringLiteral("%1 of %2 by %3 pixels, %4.")
-            .arg(count(result.frames, "frame", "frames"))
+        tr("%1 of %2 by %3 pixels, %4.")
+            .arg(countText("ReplaySaver", "%n frame",
+                           QT_TRANSLATE_N_NOOP("ReplaySaver", "%n frames"), result.frames))
             .arg(pictureWidth)
             .arg(pictureHeight)
             .arg(QLocale().formattedDataSize(static_cast<qint64>(result.bytes)));
-    platform::showMessage(window, kCaption, QStringLiteral("Replay saved."),
+    platform::showMessage(window, kCaption, tr("Replay saved."),
                           QDir::toNativeSeparators(path) + u'\n' + picture);
     emit finished(true);
 }
 
 void ReplaySaver::cannotSave(const QString& reason) {
-    platform::showFileProblem(window, QStringLiteral("Cannot save"), path, reason);
+    platform::showFileProblem(window, tr("Cannot save"), path, reason);
 }

@@ -12,7 +12,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Gryt");
 const QString kKey = QStringLiteral("Timeline");
-const QStringList kReplayFilter = {QStringLiteral("Animations (*.gif)")};
 
 // A file name without an extension gets one; dots in folder names do not count.
 QString withGifExtension(const QString& path) {
@@ -29,11 +28,11 @@ TimelineMenu::TimelineMenu(WorldMenu* worldMenu, QWidget* window, TGrytCanvas* c
     const QList<QAction*> items = menu->actions();
     // Right after Step, before the separator that follows it.
     QAction* afterStep = items.value(items.indexOf(worldMenu->Step1) + 1);
-    StepBack1 = new QAction(QStringLiteral("Step &back"), this);
+    StepBack1 = new QAction(tr("Step &back"), this);
     StepBack1->setShortcut(QKeySequence(Qt::Key_Comma));
     StepBack1->setAutoRepeat(true); // a held key goes on stepping back
     connect(StepBack1, &QAction::triggered, this, &TimelineMenu::StepBack1Click);
-    Timeline1 = new QAction(QStringLiteral("&Timeline"), this);
+    Timeline1 = new QAction(tr("&Timeline"), this);
     Timeline1->setCheckable(true);
     Timeline1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     menu->insertActions(afterStep, {StepBack1, Timeline1});
@@ -41,7 +40,7 @@ TimelineMenu::TimelineMenu(WorldMenu* worldMenu, QWidget* window, TGrytCanvas* c
     // Beside the other command that writes an animation.
     const QList<QAction*> later = menu->actions();
     QAction* afterRecord = later.value(later.indexOf(worldMenu->Record1) + 1);
-    SaveReplay1 = new QAction(QStringLiteral("Save rep&lay..."), this);
+    SaveReplay1 = new QAction(tr("Save rep&lay..."), this);
     SaveReplay1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     connect(SaveReplay1, &QAction::triggered, this, &TimelineMenu::SaveReplay1Click);
     menu->insertAction(afterRecord, SaveReplay1);
@@ -76,8 +75,8 @@ void TimelineMenu::StepBack1Click() {
 
 QFileDialog* TimelineMenu::replayDialog() {
     if (!ReplayDialog)
-        ReplayDialog = makeFileDialog(window, QFileDialog::AcceptSave, kReplayFilter);
-    ReplayDialog->setWindowTitle(QStringLiteral("Save replay"));
+        ReplayDialog = makeFileDialog(window, QFileDialog::AcceptSave, {tr("Animations (*.gif)")});
+    ReplayDialog->setWindowTitle(tr("Save replay"));
     return ReplayDialog;
 }
 

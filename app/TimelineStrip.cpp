@@ -1,4 +1,5 @@
 #include "app/TimelineStrip.h"
+#include "app/CountText.h"
 #include "canvas/WorldTimeline.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,11 +13,12 @@ constexpr int kHandleWidth = 3;
 const QColor kEditColor(230, 130, 0); // edits stand out from the handle and the bar
 
 QString steps(int64_t n) {
-    return n == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(n);
+    return countText("TimelineStrip", "1 step", QT_TRANSLATE_N_NOOP("TimelineStrip", "%n steps"),
+                     n);
 }
 
 QString seconds(uint32_t ms) {
-    return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return TimelineStrip::tr("%1 s").arg(QString::number(ms / 1000.0, 'f', 1));
 }
 
 } // namespace
@@ -44,18 +46,18 @@ QRect TimelineStrip::bar() const {
 
 QString TimelineStrip::backText() const {
     const gryt::Timeline& past = timeline.core();
-    if (past.empty() || past.showsNewest()) return QStringLiteral("Now");
+    if (past.empty() || past.showsNewest()) return tr("Now");
     const int64_t back = past.newest() - past.shown();
     const uint32_t ms = past.timeAt(past.newest()) - past.timeAt(past.shown());
-    return QStringLiteral("%1, %2 back").arg(steps(back), seconds(ms));
+    return tr("%1, %2 back").arg(steps(back), seconds(ms));
 }
 
 QString TimelineStrip::spanText() const {
     const gryt::Timeline& past = timeline.core();
-    if (!past.isOn()) return QStringLiteral("Timeline off");
-    if (past.empty()) return QStringLiteral("Nothing kept");
+    if (!past.isOn()) return tr("Timeline off");
+    if (past.empty()) return tr("Nothing kept");
     const uint32_t ms = past.timeAt(past.newest()) - past.timeAt(past.oldest());
-    return QStringLiteral("%1, %2 kept").arg(steps(past.newest() - past.oldest()), seconds(ms));
+    return tr("%1, %2 kept").arg(steps(past.newest() - past.oldest()), seconds(ms));
 }
 
 int TimelineStrip::xOf(int64_t position) const {

@@ -6,6 +6,7 @@
 #include "app/ExamplesMenu.h"
 #include "app/FileDialog.h"
 #include "app/KeyRelay.h"
+#include "app/LanguageMenu.h"
 #include "app/PreviousVersions.h"
 #include "app/PreviousVersionsDialog.h"
 #include "app/RegionMenu.h"
@@ -48,12 +49,15 @@ namespace {
 
 const QString kCaption = QStringLiteral("Gryt");
 const QString kSection = QStringLiteral("Gryt");
-const QStringList kWorldFilter = {QStringLiteral("Gryt file (*.gryt)"),
-                                  QStringLiteral("All files (*)")};
+// Built when asked for, so that they come in the language installed by then.
+QStringList worldFilter() {
+    return {TForm1::tr("Gryt file (*.gryt)"), TForm1::tr("All files (*)")};
+}
 // The classic filter first; the other formats the commands read beside it.
-const QStringList kBitmapFilter = {QStringLiteral("Bitmap (*.bmp)"),
-                                   QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp)"),
-                                   QStringLiteral("All files (*)")};
+QStringList bitmapFilter() {
+    return {TForm1::tr("Bitmap (*.bmp)"), TForm1::tr("Pictures (*.png *.jpg *.jpeg *.bmp)"),
+            TForm1::tr("All files (*)")};
+}
 constexpr int kZoomCount = std::size(WheelZoom::kLevels);
 
 // The zoom index of a factor, or -1 for a factor that is no zoom level.
@@ -149,7 +153,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
         if (GrytCanvas1->load(filePath)) {
             setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
         } else {
-            platform::showFileProblem(this, QStringLiteral("Cannot open file."), filePath,
+            platform::showFileProblem(this, tr("Cannot open file."), filePath,
                                       GrytCanvas1->errorString());
             filePath.clear();
             fileName.clear();
@@ -173,25 +177,25 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createActions() {
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    N1 = File1->addAction(QStringLiteral("&New gryt"), this, &TForm1::N1Click);
+    File1 = menuBar()->addMenu(tr("&File"));
+    N1 = File1->addAction(tr("&New gryt"), this, &TForm1::N1Click);
     File1->addSeparator(); // N5
-    Open1 = File1->addAction(QStringLiteral("&Open"), this, &TForm1::Open1Click);
-    B1 = File1->addMenu(QStringLiteral("Load &Btimap"));
-    N12 = B1->addAction(QStringLiteral("Load to forground"), this, &TForm1::N12Click);
-    N13 = B1->addAction(QStringLiteral("Load to background"), this, &TForm1::N13Click);
+    Open1 = File1->addAction(tr("&Open"), this, &TForm1::Open1Click);
+    B1 = File1->addMenu(tr("Load &Btimap"));
+    N12 = B1->addAction(tr("Load to forground"), this, &TForm1::N12Click);
+    N13 = B1->addAction(tr("Load to background"), this, &TForm1::N13Click);
     File1->addSeparator(); // N3
-    SaveAs1 = File1->addAction(QStringLiteral("Save as(&W)"), this, &TForm1::SaveAs1Click);
-    Save1 = File1->addAction(QStringLiteral("&Save"), this, &TForm1::Save1Click);
+    SaveAs1 = File1->addAction(tr("Save as(&W)"), this, &TForm1::SaveAs1Click);
+    Save1 = File1->addAction(tr("&Save"), this, &TForm1::Save1Click);
     File1->addSeparator(); // N4
-    X1 = File1->addAction(QStringLiteral("Save and e&xit"), this, &TForm1::X1Click);
-    N2 = File1->addAction(QStringLiteral("Exit without saving"), this, &TForm1::N2Click);
+    X1 = File1->addAction(tr("Save and e&xit"), this, &TForm1::X1Click);
+    N2 = File1->addAction(tr("Exit without saving"), this, &TForm1::N2Click);
 
-    Setting1 = menuBar()->addMenu(QStringLiteral("&Edit"));
-    Copy1 = Setting1->addAction(QStringLiteral("&Copy"), this, &TForm1::Copy1Click);
+    Setting1 = menuBar()->addMenu(tr("&Edit"));
+    Copy1 = Setting1->addAction(tr("&Copy"), this, &TForm1::Copy1Click);
     Setting1->addSeparator(); // N14
-    Z1 = Setting1->addMenu(QStringLiteral("&Zoom"));
-    N11 = Z1->addAction(QStringLiteral("Real size"), this, &TForm1::N11Click);
+    Z1 = Setting1->addMenu(tr("&Zoom"));
+    N11 = Z1->addAction(tr("Real size"), this, &TForm1::N11Click);
     N21 = Z1->addAction(QStringLiteral("*2"), this, &TForm1::N21Click);
     N31 = Z1->addAction(QStringLiteral("*4"), this, &TForm1::N31Click);
     N41 = Z1->addAction(QStringLiteral("*8"), this, &TForm1::N41Click);
@@ -199,10 +203,10 @@ void TForm1::createActions() {
     for (QAction* item : zoomItems)
         item->setCheckable(true);
     N11->setChecked(true);
-    N8 = Setting1->addAction(QStringLiteral("View drawing &tool"), this, &TForm1::N8Click);
-    N7 = Setting1->addAction(QStringLiteral("View gryt &setting window"), this, &TForm1::N7Click);
-    N9 = Setting1->addAction(QStringLiteral("View setting window(&A)"), this, &TForm1::N9Click);
-    N10 = Setting1->addAction(QStringLiteral("Precise &color setting"), this, &TForm1::N10Click);
+    N8 = Setting1->addAction(tr("View drawing &tool"), this, &TForm1::N8Click);
+    N7 = Setting1->addAction(tr("View gryt &setting window"), this, &TForm1::N7Click);
+    N9 = Setting1->addAction(tr("View setting window(&A)"), this, &TForm1::N9Click);
+    N10 = Setting1->addAction(tr("Precise &color setting"), this, &TForm1::N10Click);
 
     worldMenu = new WorldMenu(this, GrytCanvas1, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::pausedChanged, this, &TForm1::updateCaption);
@@ -215,15 +219,16 @@ void TForm1::createActions() {
         new TimelineMenu(worldMenu, this, GrytCanvas1, [this] { return dialogFolder(); });
     connect(worldMenu, &WorldMenu::recordingChanged, this, &TForm1::updateCaption);
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Index1 = Help1->addAction(QStringLiteral("Index"), this, &TForm1::Index1Click);
+    Help1 = menuBar()->addMenu(tr("&Help"));
+    Index1 = Help1->addAction(tr("Index"), this, &TForm1::Index1Click);
     Index1->setShortcut(QKeySequence(Qt::Key_F1));
     // An example explains itself in the world's note.
     examplesMenu =
         new ExamplesMenu(Help1, userFiles->examplesFolder(), [this](const QString& path) {
             if (openWorld(path, true)) worldMenu->worldInfo->showBeside(false);
         });
-    N6 = Help1->addAction(QStringLiteral("&About"), this, &TForm1::N6Click);
+    languageMenu = new LanguageMenu(Help1, this);
+    N6 = Help1->addAction(tr("&About"), this, &TForm1::N6Click);
 
     // The desktop's usual keys for the same commands, shown in the menus beside them.
     const std::pair<QAction*, QKeySequence> standardKeys[] = {
@@ -260,6 +265,7 @@ void TForm1::readSettings() {
     setAlwaysOnTop(onTop);
     timelineMenu->readSettings(ini);
     drawMenu->readSettings(ini);
+    languageMenu->readSettings(ini);
 }
 
 void TForm1::writeSettings() {
@@ -272,9 +278,10 @@ void TForm1::writeSettings() {
     ini.writeString(kSection, QStringLiteral("ShowFPS"), flag(showFPS));
     timelineMenu->writeSettings(ini);
     drawMenu->writeSettings(ini);
+    languageMenu->writeSettings(ini);
     if (!ini.save()) {
         platform::showMessage(this, kCaption,
-                              QStringLiteral("Cannot save the settings to %1: %2")
+                              tr("Cannot save the settings to %1: %2")
                                   .arg(QDir::toNativeSeparators(path), ini.errorString()));
     }
 }
@@ -344,20 +351,22 @@ void TForm1::setZoom(int factor) {
 
 void TForm1::updateCaption() {
     QString caption = kCaption;
-    if (worldMenu->isRecording()) caption += QStringLiteral(" REC");
+    // The spaces around the words are the caption's, not the words'.
+    if (worldMenu->isRecording()) caption += QStringLiteral(" ") + tr("REC");
     // A paused world has no rate to show, and says so even while the rate is hidden.
     if (GrytCanvas1->isPaused())
-        caption += QStringLiteral(" Paused ");
+        caption += QStringLiteral(" ") + tr("Paused") + QStringLiteral(" ");
     else
-        caption +=
-            showFPS ? QStringLiteral(" FPS:%1 ").arg(GrytCanvas1->getFPS()) : QStringLiteral(" ");
+        caption += showFPS ? QStringLiteral(" ") + tr("FPS:%1").arg(GrytCanvas1->getFPS()) +
+                                 QStringLiteral(" ")
+                           : QStringLiteral(" ");
     caption += fileName;
     // A restored world shows where it came from, whole: it is not written there unasked.
     if (fileName.isEmpty() && !keeper->recoveredFrom().isEmpty())
-        caption += QStringLiteral("(recovered from %1)")
-                       .arg(RecoveryFolder::shownPath(keeper->recoveredFrom()));
+        caption +=
+            tr("(recovered from %1)").arg(RecoveryFolder::shownPath(keeper->recoveredFrom()));
     else if (fileName.isEmpty() && !keeper->ownsDefaultWorld())
-        caption += QStringLiteral("(copy)");
+        caption += tr("(copy)");
     setWindowTitle(caption);
 }
 
@@ -426,10 +435,9 @@ bool TForm1::nameCopy() {
     QFileDialog* dialog = saveDialog();
     const QString title = dialog->windowTitle();
     if (keeper->recoveredFrom().isEmpty()) // a restored world is asked for its name as by Save
-        dialog->setWindowTitle(
-            keeper->defaultWorldInUse()
-                ? QStringLiteral("Save as (Default.gryt belongs to another Gryt)")
-                : QStringLiteral("Save as (Default.gryt holds another Gryt's world)"));
+        dialog->setWindowTitle(keeper->defaultWorldInUse()
+                                   ? tr("Save as (Default.gryt belongs to another Gryt)")
+                                   : tr("Save as (Default.gryt holds another Gryt's world)"));
     const QString path = askSavePath();
     dialog->setWindowTitle(title);
     return !path.isEmpty() && saveAndName(path);
@@ -488,10 +496,10 @@ QString TForm1::dialogFolder() const {
 
 void TForm1::Open1Click() {
     QFileDialog* dialog = openDialog();
-    dialog->setWindowTitle(QStringLiteral("Open")); // the bitmap commands set theirs
+    dialog->setWindowTitle(tr("Open")); // the bitmap commands set theirs
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
-    dialog->setNameFilters(kWorldFilter); // for its next showing
+    dialog->setNameFilters(worldFilter()); // for its next showing
     openWorld(dialog->selectedFiles().value(0));
 }
 
@@ -499,8 +507,7 @@ bool TForm1::openWorld(const QString& path, bool untitled) {
     if (!autoSaveWorld()) return false; // a copy without a name stays
     worldMenu->stopRecording();         // a recording ends with its world
     if (!GrytCanvas1->load(path)) {
-        platform::showFileProblem(this, QStringLiteral("Cannot open"), path,
-                                  GrytCanvas1->errorString());
+        platform::showFileProblem(this, tr("Cannot open"), path, GrytCanvas1->errorString());
         return false;
     }
     setClientSize(GrytCanvas1->width(), GrytCanvas1->height());
@@ -529,7 +536,7 @@ QFileDialog* TForm1::openDialog() {
 }
 
 QFileDialog* TForm1::saveDialog() {
-    if (!SaveDialog1) SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, kWorldFilter);
+    if (!SaveDialog1) SaveDialog1 = makeFileDialog(this, QFileDialog::AcceptSave, worldFilter());
     return SaveDialog1;
 }
 
@@ -546,8 +553,7 @@ QString TForm1::askSavePath() {
 bool TForm1::saveAndName(const QString& path) {
     if (!keeper->saveTo(path)) {
         // The world keeps its old name, and the old file is untouched.
-        platform::showFileProblem(this, QStringLiteral("Cannot save"), path,
-                                  GrytCanvas1->errorString());
+        platform::showFileProblem(this, tr("Cannot save"), path, GrytCanvas1->errorString());
         return false;
     }
     filePath = path;
@@ -593,9 +599,9 @@ void TForm1::Copy1Click() {
 
 void TForm1::loadBitmap(bool foreground) {
     QFileDialog* dialog = openDialog();
-    dialog->setWindowTitle(foreground ? QStringLiteral("Load picture to foreground")
-                                      : QStringLiteral("Load picture to background"));
-    dialog->setNameFilters(kBitmapFilter);
+    dialog->setWindowTitle(foreground ? tr("Load picture to foreground")
+                                      : tr("Load picture to background"));
+    dialog->setNameFilters(bitmapFilter());
     dialog->setDirectory(dialogFolder());
     if (dialog->exec() != QDialog::Accepted) return;
     loadBitmapFile(dialog->selectedFiles().value(0), foreground);
@@ -627,7 +633,7 @@ void TForm1::loadBitmapFile(const QString& path, bool foreground) {
     }
     GrytCanvas1->setAutoMove(oldAutoMove);
     if (undecodable) // the decoder's reason under our own words, as for other files
-        platform::showFileProblem(this, QStringLiteral("Cannot read the picture."), path, error);
+        platform::showFileProblem(this, tr("Cannot read the picture."), path, error);
     else if (!error.isEmpty())
         platform::showMessage(this, kCaption, error, QDir::toNativeSeparators(path));
 }
@@ -687,12 +693,12 @@ QString TForm1::helpPagePath(const QString& page) const {
 void TForm1::openHelpPage(const QString& page) {
     const QString path = helpPagePath(page);
     const auto cannotShow = [this, path](const QString& reason) {
-        platform::showFileProblem(this, QStringLiteral("Cannot show the help page."), path, reason);
+        platform::showFileProblem(this, tr("Cannot show the help page."), path, reason);
     };
     // An opener that starts may still fail (no browser): it tells so when it ends.
     if (platform::openDocument(path, this, cannotShow)) return;
-    cannotShow(QFileInfo::exists(path) ? QStringLiteral("No program to show it was found.")
-                                       : QStringLiteral("The page is missing."));
+    cannotShow(QFileInfo::exists(path) ? tr("No program to show it was found.")
+                                       : tr("The page is missing."));
 }
 
 void TForm1::N6Click() {

@@ -15,6 +15,7 @@ class Autosaver;
 class DrawMenu;
 class DropTarget;
 class ExamplesMenu;
+class LanguageMenu;
 class IdleDriver;
 class KeyRelay;
 class PreviousVersions;
@@ -31,7 +32,8 @@ class WorldMenu;
 /// settings file Gryt4.ini, the start-up world, the automatic saves and the idle driver. The
 /// World menu (WorldMenu, with its recording), the Draw menu (DrawMenu, with
 /// the region commands of RegionMenu), the fit to the screen
-/// (ScreenFit), files dropped from outside (DropTarget), the example worlds (ExamplesMenu) and
+/// (ScreenFit), files dropped from outside (DropTarget), the example worlds (ExamplesMenu), the
+/// choice of language (LanguageMenu) and
 /// the World and Draw keys typed in a tool window (KeyRelay) are classes of their own that it makes
 /// and wires. So is WorldKeeper, which decides where the world may be written and what becomes of
 /// it at a close (the lock on Default.gryt, the recovery copies); the window keeps the world's file
@@ -129,6 +131,7 @@ class TForm1 : public QMainWindow {
     QMenu* Help1 = nullptr;
     QAction* Index1 = nullptr;
     ExamplesMenu* examplesMenu = nullptr; // Help › Example worlds
+    LanguageMenu* languageMenu = nullptr; // Help › Language
     QAction* N6 = nullptr;
 
     // Null until first used (openDialog() and saveDialog() make them).

@@ -20,41 +20,43 @@ constexpr int kLimitHeight = 36; // room for the two lines of the limit message
 
 TfrmNew::TfrmNew(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle("New gryt");
+    setWindowTitle(tr("New gryt"));
     setFont(tools::toolFont());
     setFixedSize(kWidth, kHeight);
 
-    RadioGroup1 = new QGroupBox("Select size", this);
+    RadioGroup1 = new QGroupBox(tr("Select size"), this);
     RadioGroup1->setGeometry(8, 8, 121, 125);
     radioGroup = new QButtonGroup(this);
-    const char* captions[4] = {"Small", "Medium", "Large", "Free size"};
+    const char* captions[4] = {QT_TR_NOOP("Small"), QT_TR_NOOP("Medium"), QT_TR_NOOP("Large"),
+                               QT_TR_NOOP("Free size")};
     for (int i = 0; i < 4; ++i) {
-        radioItems[i] = new QRadioButton(captions[i], RadioGroup1);
+        radioItems[i] = new QRadioButton(tr(captions[i]), RadioGroup1);
         radioItems[i]->setGeometry(8, 20 + 25 * i, 105, 20);
         radioGroup->addButton(radioItems[i], i);
     }
     radioItems[1]->setChecked(true);
 
-    GroupBox1 = new QGroupBox("Size", this);
+    GroupBox1 = new QGroupBox(tr("Size"), this);
     GroupBox1->setGeometry(140, 12, 129, 121);
-    Label1 = new QLabel("Width:", GroupBox1);
+    Label1 = new QLabel(tr("Width:"), GroupBox1);
     Label1->move(10, 32);
     Label1->adjustSize();
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setGeometry(52, 28, 61, 23);
-    Label2 = new QLabel("Height:", GroupBox1);
+    Label2 = new QLabel(tr("Height:"), GroupBox1);
     Label2->move(8, 72);
     Label2->adjustSize();
     Edit2 = new QLineEdit(GroupBox1);
     Edit2->setGeometry(52, 68, 61, 23);
 
-    Button1 = new QPushButton("Ok", this);
+    Button1 = new QPushButton(tr("Ok"), this);
     Button1->setGeometry(72, 144, 53, 17);
     Button1->setDefault(true);
-    Button2 = new QPushButton("Cancel", this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setGeometry(140, 144, 57, 17);
-    limitLabel = new QLabel(QStringLiteral("The size must be at least 16 wide and 24 high, at most "
-                                           "32767 a side and 16,777,216 cells."),
+    limitLabel = new QLabel(tr("The size must be at least 16 wide and 24 high, at most "
+                               "32767 a side and 16,777,216 cells."),
+
                             this);
     limitLabel->setWordWrap(true);
     limitLabel->setGeometry(8, kHeight - 4, kWidth - 16, kLimitHeight);

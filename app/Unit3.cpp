@@ -9,17 +9,18 @@ TfrmAbout* frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle("About gryt...");
+    setWindowTitle(tr("About gryt..."));
     setFont(tools::toolFont());
     setFixedSize(273, 179);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(48, 12, 32, 32);
     Image1->setPixmap(programIcon());
-    Label1 = new QLabel(QStringLiteral("Gryt ver " GRYT_VERSION " for Linux"), this);
+    Label1 = new QLabel(tr("Gryt ver %1 for Linux").arg(QStringLiteral(GRYT_VERSION)), this);
     Label1->move(92, 24);
     Label1->adjustSize();
-    Button1 = new QPushButton("Ok", this);
+    Button1 = new QPushButton(tr("Ok"), this);
+
     Button1->setGeometry(100, 148, 69, 21);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);

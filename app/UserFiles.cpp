@@ -21,6 +21,8 @@ UserFiles::UserFiles(const QString& programDir) {
     }
     help = programFolder(programDir, QStringLiteral("Help"), QStringLiteral("Help"));
     examples = programFolder(programDir, QStringLiteral("Examples"), QStringLiteral("examples"));
+    translations =
+        programFolder(programDir, QStringLiteral("translations"), QStringLiteral("translations"));
 }
 
 QString UserFiles::programFolder(const QString& programDir, const QString& besideName,

@@ -5,12 +5,13 @@
 /// the user: $XDG_CONFIG_HOME/gryt/Gryt4.ini and $XDG_DATA_HOME/gryt/Default.gryt (by default
 /// under ~/.config and ~/.local/share), because the program's folder may be read-only and a
 /// build folder is thrown away. Portable mode: when a Gryt4.ini lies beside the program at
-/// start, both files stay beside the program. The help pages and the example worlds are the
-/// program's: Help/ and Examples/ beside it (a build folder, a portable copy), else the
-/// installed share/gryt/Help and share/gryt/examples. Recovery copies
-/// of worlds go to $XDG_STATE_HOME/gryt/recovery (by default ~/.local/state), or in portable
-/// mode to Recovery/ beside the program; the previous versions of saved worlds beside them, to
-/// $XDG_STATE_HOME/gryt/versions, or Versions/ beside the program.
+/// start, both files stay beside the program. The help pages, the example worlds and the
+/// translations are the program's: Help/, Examples/ and translations/ beside it (a build
+/// folder, a portable copy), else the installed share/gryt/Help, share/gryt/examples and
+/// share/gryt/translations. Recovery copies of worlds go to $XDG_STATE_HOME/gryt/recovery (by
+/// default ~/.local/state), or in portable mode to Recovery/ beside the program; the previous
+/// versions of saved worlds beside them, to $XDG_STATE_HOME/gryt/versions, or Versions/
+/// beside the program.
 class UserFiles {
   public:
     /// Decides once, from the program's folder and the environment as they are now.
@@ -31,6 +32,9 @@ class UserFiles {
     QString helpPage(const QString& page) const { return help + u'/' + page; }
     /// The folder of the example worlds; the first that exists, else the one beside the program.
     QString examplesFolder() const { return examples; }
+    /// The folder of the compiled translations (gryt_<code>.qm); the first that exists, else
+    /// the one beside the program.
+    QString translationsFolder() const { return translations; }
 
     /// Creates the folder that file goes into, with its parents; true when it exists now.
     static bool makeFolderFor(const QString& file);
@@ -51,4 +55,5 @@ class UserFiles {
     QString versions;
     QString help;
     QString examples;
+    QString translations;
 };

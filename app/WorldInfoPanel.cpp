@@ -20,13 +20,13 @@ WorldInfoPanel::WorldInfoPanel(QWidget* mainWindow, TGrytCanvas* canvas)
     : QWidget(mainWindow), mainWindow(mainWindow), canvas(canvas) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("About this world"));
+    setWindowTitle(tr("About this world"));
     setFont(tools::toolFont());
     auto* layout = new QVBoxLayout(this);
-    auto* titleLabel = new QLabel(QStringLiteral("&Title"), this);
+    auto* titleLabel = new QLabel(tr("&Title"), this);
     titleEdit = new QLineEdit(this);
     titleLabel->setBuddy(titleEdit);
-    auto* textLabel = new QLabel(QStringLiteral("T&ext"), this);
+    auto* textLabel = new QLabel(tr("T&ext"), this);
     textEdit = new QPlainTextEdit(this);
     textLabel->setBuddy(textEdit);
     for (QWidget* w : {static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(titleEdit),

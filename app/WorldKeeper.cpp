@@ -34,11 +34,11 @@ WorldKeeper::WorldKeeper(const UserFiles& files, TGrytCanvas& canvas,
     });
     versionStore = std::make_unique<PreviousVersions>(files.versionsFolder());
     if (!window) return;
-    notice = new RecoveryNotice(QStringLiteral("Cannot keep a recovery copy"), window);
+    notice = new RecoveryNotice(tr("Cannot keep a recovery copy"), window);
     // Queued: the autosaver tells from its worker, under its lock.
     QObject::connect(worldAutosaver.get(), &Autosaver::copyFailed, notice, &RecoveryNotice::tell,
                      Qt::QueuedConnection);
-    versionTrouble = new RecoveryNotice(QStringLiteral("Cannot keep the previous version"), window);
+    versionTrouble = new RecoveryNotice(tr("Cannot keep the previous version"), window);
 }
 
 WorldKeeper::~WorldKeeper() = default;
@@ -99,7 +99,7 @@ bool WorldKeeper::close(bool autoSave, const std::function<bool()>& nameCopy) {
         }
     } else if (autoSave && !save()) {
         const QString filePath = worldFile();
-        platform::showFileProblem(window, QStringLiteral("Cannot save"),
+        platform::showFileProblem(window, tr("Cannot save"),
                                   filePath.isEmpty() ? defaultFile : filePath,
                                   canvas.errorString());
         if (!bySignal) return false; // Save as or Exit without saving from here
@@ -116,11 +116,10 @@ void WorldKeeper::keepInRecovery() {
     QString error;
     const QString kept = worldAutosaver->keepNow(error);
     if (kept.isEmpty()) {
-        platform::showFileProblem(window, QStringLiteral("Cannot save"), recovery->path(), error);
+        platform::showFileProblem(window, tr("Cannot save"), recovery->path(), error);
         return;
     }
-    platform::showMessage(window, kCaption,
-                          QStringLiteral("The world was kept in the recovery folder"),
+    platform::showMessage(window, kCaption, tr("The world was kept in the recovery folder"),
                           QDir::toNativeSeparators(kept));
 }
 
@@ -128,8 +127,7 @@ std::optional<RecoveryCopy> WorldKeeper::restoreLeftOverCopy() {
     const std::optional<RecoveryCopy> copy = RecoveryDialog::offer(*recovery);
     if (!copy) return std::nullopt;
     if (!canvas.load(copy->path)) {
-        platform::showFileProblem(window, QStringLiteral("Cannot open"), copy->path,
-                                  canvas.errorString());
+        platform::showFileProblem(window, tr("Cannot open"), copy->path, canvas.errorString());
         return std::nullopt;
     }
     recoveredPath = copy->originalPath;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/RecoveryFolder.h"
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -48,6 +49,8 @@ class UserFiles;
 /// The lock is taken at construction and held until the keeper goes; when it cannot be had
 /// for any other reason than another holder, this Gryt owns Default.gryt all the same.
 class WorldKeeper {
+    Q_DECLARE_TR_FUNCTIONS(WorldKeeper)
+
   public:
     /// files: where Default.gryt, its lock and the recovery folder are. canvas: the world it
     /// saves and copies. window: the parent of its messages.

@@ -14,9 +14,6 @@
 
 namespace {
 
-const QStringList kPictureFilter = {QStringLiteral("Pictures (*.png *.bmp *.jpg *.jpeg)")};
-const QStringList kAnimationFilter = {QStringLiteral("Animations (*.gif)")};
-
 // A file name without an extension gets one; dots in folder names do not count.
 QString withExtension(const QString& path, const QString& extension) {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
@@ -27,36 +24,35 @@ QString withExtension(const QString& path, const QString& extension) {
 
 WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QString()> startFolder)
     : QObject(window), window(window), canvas(canvas), startFolder(std::move(startFolder)) {
-    World1 = window->menuBar()->addMenu(QStringLiteral("&World"));
-    Pause1 = World1->addAction(QStringLiteral("&Pause"));
+    World1 = window->menuBar()->addMenu(tr("&World"));
+    Pause1 = World1->addAction(tr("&Pause"));
     Pause1->setCheckable(true);
     Pause1->setShortcut(QKeySequence(Qt::Key_Space));
     connect(Pause1, &QAction::toggled, this, &WorldMenu::Pause1Click);
-    Step1 = World1->addAction(QStringLiteral("&Step"), this, &WorldMenu::Step1Click);
+    Step1 = World1->addAction(tr("&Step"), this, &WorldMenu::Step1Click);
     Step1->setShortcut(QKeySequence(Qt::Key_Period));
     // Showing a kept position pauses the world: Pause shows it.
     connect(&canvas->getTimeline(), &WorldTimeline::changed, this, [this, canvas] {
         if (Pause1->isChecked() != canvas->isPaused()) Pause1->setChecked(canvas->isPaused());
     });
     World1->addSeparator();
-    Undo1 = World1->addAction(QStringLiteral("&Undo"), this, &WorldMenu::Undo1Click);
+    Undo1 = World1->addAction(tr("&Undo"), this, &WorldMenu::Undo1Click);
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = World1->addAction(QStringLiteral("&Redo"), this, &WorldMenu::Redo1Click);
+    Redo1 = World1->addAction(tr("&Redo"), this, &WorldMenu::Redo1Click);
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     World1->addSeparator();
-    ClearWorld1 =
-        World1->addAction(QStringLiteral("&Clear world"), this, &WorldMenu::ClearWorld1Click);
-    RemoveGrains1 =
-        World1->addAction(QStringLiteral("Remove &grains"), this, &WorldMenu::RemoveGrains1Click);
+    ClearWorld1 = World1->addAction(tr("&Clear world"), this, &WorldMenu::ClearWorld1Click);
+    RemoveGrains1 = World1->addAction(tr("Remove &grains"), this, &WorldMenu::RemoveGrains1Click);
     World1->addSeparator();
-    Speed1 = World1->addMenu(QStringLiteral("Spee&d"));
+    Speed1 = World1->addMenu(tr("Spee&d"));
     auto* speedGroup = new QActionGroup(this);
-    const char* speedNames[4] = {"&Fastest", "F&ast", "&Normal", "&Slow"};
+    const char* speedNames[4] = {
+        QT_TRANSLATE_NOOP("WorldMenu", "&Fastest"), QT_TRANSLATE_NOOP("WorldMenu", "F&ast"),
+        QT_TRANSLATE_NOOP("WorldMenu", "&Normal"), QT_TRANSLATE_NOOP("WorldMenu", "&Slow")};
     const Qt::Key speedKeys[4] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
     for (int i = 0; i < 4; ++i) {
-        speedItems[i] = Speed1->addAction(QString::fromLatin1(speedNames[i]), this,
-                                          [this, i] { SpeedClick(i); });
+        speedItems[i] = Speed1->addAction(tr(speedNames[i]), this, [this, i] { SpeedClick(i); });
         speedItems[i]->setCheckable(true);
         speedItems[i]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | speedKeys[i]));
         speedGroup->addAction(speedItems[i]);
@@ -65,16 +61,14 @@ WorldMenu::WorldMenu(QMainWindow* window, TGrytCanvas* canvas, std::function<QSt
     speedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(Speed1, &QMenu::aboutToShow, this, &WorldMenu::updateSpeedItems);
     World1->addSeparator();
-    SavePicture1 =
-        World1->addAction(QStringLiteral("Sa&ve picture..."), this, &WorldMenu::SavePicture1Click);
-    Record1 =
-        World1->addAction(QStringLiteral("Rec&ord animation..."), this, &WorldMenu::Record1Click);
+    SavePicture1 = World1->addAction(tr("Sa&ve picture..."), this, &WorldMenu::SavePicture1Click);
+    Record1 = World1->addAction(tr("Rec&ord animation..."), this, &WorldMenu::Record1Click);
     Record1->setCheckable(true);
     Record1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    PreviousVersions1 = World1->addAction(QStringLiteral("Pr&evious versions..."));
+    PreviousVersions1 = World1->addAction(tr("Pr&evious versions..."));
     World1->addSeparator();
     worldInfo = new WorldInfoPanel(window, canvas);
-    AboutWorld1 = World1->addAction(QStringLiteral("&About this world..."), worldInfo,
+    AboutWorld1 = World1->addAction(tr("&About this world..."), worldInfo,
                                     [this] { worldInfo->showBeside(); });
     recorder = new Recorder(window, canvas);
     connect(recorder, &Recorder::recordingChanged, this, [this](bool on) {
@@ -136,8 +130,9 @@ void WorldMenu::RemoveGrains1Click() {
 // Made at its first use, like the window's file dialogs: dialogs are slow to make.
 QFileDialog* WorldMenu::pictureDialog() {
     if (!PictureDialog)
-        PictureDialog = makeFileDialog(window, QFileDialog::AcceptSave, kPictureFilter);
-    PictureDialog->setWindowTitle(QStringLiteral("Save picture"));
+        PictureDialog = makeFileDialog(window, QFileDialog::AcceptSave,
+                                       {tr("Pictures (*.png *.bmp *.jpg *.jpeg)")});
+    PictureDialog->setWindowTitle(tr("Save picture"));
     return PictureDialog;
 }
 
@@ -148,10 +143,10 @@ void WorldMenu::SavePicture1Click() {
     const QString path = withExtension(dialog->selectedFiles().value(0), QStringLiteral(".png"));
     // A name must not promise another format than its bytes hold.
     const QByteArray format = pictureFormatFor(path);
-    QString reason = QStringLiteral("Pictures are saved as .png, .bmp, .jpg or .jpeg.");
+    QString reason = tr("Pictures are saved as .png, .bmp, .jpg or .jpeg.");
     // The picture as it is now: steps may have run while the dialog was open.
     if (format.isEmpty() || !writePictureFile(path, canvas->picture(), format, reason))
-        platform::showMessage(window, QStringLiteral("Gryt"), QStringLiteral("Cannot save"),
+        platform::showMessage(window, QStringLiteral("Gryt"), tr("Cannot save"),
                               QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
 }
 
@@ -165,8 +160,9 @@ void WorldMenu::stopRecording() {
 
 QFileDialog* WorldMenu::animationDialog() {
     if (!AnimationDialog)
-        AnimationDialog = makeFileDialog(window, QFileDialog::AcceptSave, kAnimationFilter);
-    AnimationDialog->setWindowTitle(QStringLiteral("Record animation"));
+        AnimationDialog =
+            makeFileDialog(window, QFileDialog::AcceptSave, {tr("Animations (*.gif)")});
+    AnimationDialog->setWindowTitle(tr("Record animation"));
     return AnimationDialog;
 }
 

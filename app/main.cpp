@@ -1,6 +1,7 @@
 #include "app/AppIcon.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/LanguageChooser.h"
 #include "app/Unit1.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitSignals.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     // Desktops match the window with its menu entry by this name (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gryt.Gryt"));
     QApplication::setWindowIcon(programWindowIcon(QApplication::applicationDirPath()));
+    // Before any window: each takes its texts as it is made.
+    LanguageChooser language;
+    language.installFor(QApplication::applicationDirPath());
     // Closing the main window ends the program, even while tool windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     try {

@@ -36,8 +36,8 @@ bool TDirectBitmap::createBmp(int width, int height) {
         platform::showMessage(
             nullptr,
             QStringLiteral("Error no:%1 createBmp(%2,%3)").arg(errorCode).arg(width).arg(height),
-            QStringLiteral("ERROR"),
-            QStringLiteral("%1 by %2 cells: %3")
+            tr("ERROR"),
+            tr("%1 by %2 cells: %3")
                 .arg(width)
                 .arg(height)
                 .arg(QString::fromLocal8Bit(std::strerror(errorCode))));

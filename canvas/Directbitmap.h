@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas/BitmapRenderer.h"
 #include "core/LargeArray.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -14,6 +15,8 @@ class TPalette2;
 /// gap between them. Its pixel memory is the core's cell array, so a step draws straight
 /// into the picture and showing it costs one translation through the colour table.
 class TDirectBitmap {
+    Q_DECLARE_TR_FUNCTIONS(TDirectBitmap)
+
   public:
     TDirectBitmap();
     ~TDirectBitmap();

@@ -47,7 +47,7 @@ FileLock::Result FileLock::tryLock() {
         }
         ::close(f);
     }
-    error = QStringLiteral("the lock file keeps changing");
+    error = FileLock::tr("the lock file keeps changing");
     return Result::Failed;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 /// An advisory lock (flock) on a lock file, held from a successful tryLock until release() or
@@ -7,6 +8,8 @@
 /// that opened the file just before it went away finds, after locking, that the file it
 /// locked is no longer the one at the path, and tries again with a new one.
 class FileLock {
+    Q_DECLARE_TR_FUNCTIONS(FileLock)
+
   public:
     enum class Result {
         Locked, // this object holds the lock now

@@ -200,7 +200,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 bool IniFile::save() {
     if (unreadable) {
         // The caller names the file; say why it is left alone.
-        error = QStringLiteral("it could not be read (%1), so it is not overwritten").arg(reason);
+        error = IniFile::tr("it could not be read (%1), so it is not overwritten").arg(reason);
         return false;
     }
     QByteArray data = byteOrderMark;

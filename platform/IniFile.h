@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -9,6 +10,8 @@
 /// text in any encoding, line ends, a byte order mark, the lack of a final line end) is
 /// written back exactly.
 class IniFile {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+
   public:
     /// Loads the file; a missing file is an empty one. Only a regular file is read, without
     /// ever waiting on it; anything else (a pipe, a device, a folder, a file too large to be

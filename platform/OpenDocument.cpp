@@ -33,15 +33,20 @@ QString openerReason(const QString& opener, int status) {
     const QString name = QFileInfo(opener).fileName();
     switch (status) {
     case 1:
-        return QStringLiteral("%1 did not understand its command line.").arg(name);
+        return QCoreApplication::translate("OpenDocument",
+                                           "%1 did not understand its command line.")
+            .arg(name);
     case 2:
-        return QStringLiteral("%1 did not find the file.").arg(name);
+        return QCoreApplication::translate("OpenDocument", "%1 did not find the file.").arg(name);
     case 3:
-        return QStringLiteral("%1 found no program to show it.").arg(name);
+        return QCoreApplication::translate("OpenDocument", "%1 found no program to show it.")
+            .arg(name);
     case 4:
-        return QStringLiteral("%1 could not show it.").arg(name);
+        return QCoreApplication::translate("OpenDocument", "%1 could not show it.").arg(name);
     default:
-        return QStringLiteral("%1 ended with status %2.").arg(name).arg(status);
+        return QCoreApplication::translate("OpenDocument", "%1 ended with status %2.")
+            .arg(name)
+            .arg(status);
     }
 }
 
@@ -67,26 +72,26 @@ void watchOpener(pid_t pid, const QString& opener, QObject* context,
                  std::function<void(const QString&)> onFailure) {
     auto* timer = new QTimer(context ? context : QCoreApplication::instance());
     int polls = 0;
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [=, onFailure = std::move(onFailure)]() mutable {
-                         int status = 0;
-                         const pid_t done = waitpid(pid, &status, WNOHANG);
-                         if (done == 0) {
-                             if (++polls == 50) timer->setInterval(1000);
-                             return;
-                         }
-                         timer->stop();
-                         timer->deleteLater();
-                         if (done < 0) return; // reaped elsewhere: nothing to tell
-                         QString reason;
-                         if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-                             reason = openerReason(opener, WEXITSTATUS(status));
-                         else if (WIFSIGNALED(status))
-                             reason = QStringLiteral("%1 was ended by signal %2.")
-                                          .arg(QFileInfo(opener).fileName())
-                                          .arg(WTERMSIG(status));
-                         if (!reason.isEmpty() && onFailure) onFailure(reason);
-                     });
+    QObject::connect(
+        timer, &QTimer::timeout, timer, [=, onFailure = std::move(onFailure)]() mutable {
+            int status = 0;
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == 0) {
+                if (++polls == 50) timer->setInterval(1000);
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            if (done < 0) return; // reaped elsewhere: nothing to tell
+            QString reason;
+            if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                reason = openerReason(opener, WEXITSTATUS(status));
+            else if (WIFSIGNALED(status))
+                reason = QCoreApplication::translate("OpenDocument", "%1 was ended by signal %2.")
+                             .arg(QFileInfo(opener).fileName())
+                             .arg(WTERMSIG(status));
+            if (!reason.isEmpty() && onFailure) onFailure(reason);
+        });
     timer->start(20);
 }
 

@@ -21,11 +21,11 @@ constexpr int kGrid = 16 * kCell; // 384
 } // namespace
 
 TfrmColor::TfrmColor(QWidget* parent) : QWidget(parent) {
-    tools::setUpToolWindow(this, QStringLiteral("Precise color setting"), 384, 432);
+    tools::setUpToolWindow(this, tr("Precise color setting"), 384, 432);
 
     Image1 = new TColorGrid(this);
     Image1->setGeometry(0, 0, kGrid, kGrid);
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1 = new QPushButton(tr("Close"), this);
     Button1->setGeometry(152, 396, 77, 21);
     ColorDialog1 = new QColorDialog(this);
     marker = new TColorMarker(this);

@@ -20,44 +20,46 @@
 TfrmGrytSetting* frmGrytSetting = nullptr;
 
 TfrmGrytSetting::TfrmGrytSetting(QWidget* parent) : QWidget(parent) {
-    tools::setUpToolWindow(this, QStringLiteral("Setting gryt"), 194, 336);
+    tools::setUpToolWindow(this, tr("Setting gryt"), 194, 336);
 
     // The tab strip and the page below it form the tab control; its controls serve both tabs.
     auto* page = new QFrame(this);
     page->setFrameShape(QFrame::StyledPanel);
     page->setGeometry(12, 12, 165, 221);
     TabControl1 = new QTabBar(page);
-    TabControl1->addTab(QStringLiteral("Gryt1"));
-    TabControl1->addTab(QStringLiteral("Gryt2"));
+    TabControl1->addTab(tr("Gryt1"));
+    TabControl1->addTab(tr("Gryt2"));
     TabControl1->setDrawBase(false);
     TabControl1->move(2, 2);
     TabControl1->setCurrentIndex(0);
 
     Shape1 = new TColorShape(page);
     Shape1->setGeometry(20, 32, 25, 21);
-    btnGrytColor1 = new QPushButton(QStringLiteral("Change color1"), page);
+    btnGrytColor1 = new QPushButton(tr("Change color1"), page);
     btnGrytColor1->setGeometry(60, 32, 85, 21);
     Shape2 = new TColorShape(page);
     Shape2->setGeometry(20, 60, 25, 21);
-    btnGrytColor2 = new QPushButton(QStringLiteral("Change color2"), page);
+    btnGrytColor2 = new QPushButton(tr("Change color2"), page);
     btnGrytColor2->setGeometry(60, 60, 85, 21);
 
     ListBox1 = new QListWidget(page);
     ListBox1->setGeometry(12, 100, 137, 105);
-    for (const char* name : {"Normal gryt", "Real gryt", "Dusty gryt", "Boiling gryt",
-                             "Magical gryt", "User gryt 1", "User gryt 2"}) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(name), ListBox1);
+    for (const char* name :
+         {QT_TR_NOOP("Normal gryt"), QT_TR_NOOP("Real gryt"), QT_TR_NOOP("Dusty gryt"),
+          QT_TR_NOOP("Boiling gryt"), QT_TR_NOOP("Magical gryt"), QT_TR_NOOP("User gryt 1"),
+          QT_TR_NOOP("User gryt 2")}) {
+        auto* item = new QListWidgetItem(tr(name), ListBox1);
         item->setSizeHint(QSize(0, 15));
     }
     // The list's frame comes on top of its rows: it grows by the frame so that all seven
     // behaviours show without a scroll bar.
     ListBox1->resize(ListBox1->width(), ListBox1->count() * 15 + 2 * ListBox1->frameWidth());
 
-    btnUser1 = new QPushButton(QStringLiteral("Customize user gryt1"), this);
+    btnUser1 = new QPushButton(tr("Customize user gryt1"), this);
     btnUser1->setGeometry(12, 240, 165, 21);
-    btnUser2 = new QPushButton(QStringLiteral("Customize user gryt2"), this);
+    btnUser2 = new QPushButton(tr("Customize user gryt2"), this);
     btnUser2->setGeometry(12, 268, 165, 21);
-    btnOk = new QPushButton(QStringLiteral("Close"), this);
+    btnOk = new QPushButton(tr("Close"), this);
     btnOk->setGeometry(48, 304, 89, 21);
     btnOk->setDefault(true);
     // Enter on a focused button presses that button; elsewhere it presses "Close".
@@ -168,11 +170,11 @@ void TfrmGrytSetting::openEditor(int table, QPushButton* button, const QString& 
 }
 
 void TfrmGrytSetting::btnUser1Click() {
-    openEditor(5, btnUser1, QStringLiteral("User gryt2"));
+    openEditor(5, btnUser1, tr("User gryt2"));
 }
 
 void TfrmGrytSetting::btnUser2Click() {
-    openEditor(6, btnUser2, QStringLiteral("User gryt1"));
+    openEditor(6, btnUser2, tr("User gryt1"));
 }
 
 void TfrmGrytSetting::btnOkClick() {

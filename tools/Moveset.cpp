@@ -29,12 +29,12 @@ int mirrorMove(int d) {
 } // namespace
 
 TfrmMoveSetting::TfrmMoveSetting(QWidget* parent) : QWidget(parent) {
-    tools::setUpToolWindow(this, QStringLiteral("Customize"), 297, 266);
+    tools::setUpToolWindow(this, tr("Customize"), 297, 266);
     // A click on the window's free area gives the window itself the focus, where F1 works.
     setFocusPolicy(Qt::ClickFocus);
 
     auto label = [this](const char* text, int x, int y) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
+        auto* l = new QLabel(tr(text), this);
         l->move(x, y);
         return l;
     };
@@ -45,21 +45,21 @@ TfrmMoveSetting::TfrmMoveSetting(QWidget* parent) : QWidget(parent) {
         connect(box, &QCheckBox::toggled, this, &TfrmMoveSetting::CheckBox1Click);
         return box;
     };
-    Label2 = label("Status:", 8, 36);
-    Label1 = label("S", 79, 35);
+    Label2 = label(QT_TR_NOOP("Status:"), 8, 36);
+    Label1 = label(QT_TR_NOOP("S"), 79, 35);
     CheckBox1 = check(76, 12);
     CheckBox2 = check(56, 32);
     CheckBox3 = check(96, 32);
     CheckBox4 = check(76, 52);
-    Label3 = label("Up:", 148, 12);
+    Label3 = label(QT_TR_NOOP("Up:"), 148, 12);
     lblUp = label("", 176, 12);
-    Label4 = label("Left:", 144, 32);
+    Label4 = label(QT_TR_NOOP("Left:"), 144, 32);
     lblLeft = label("", 176, 32);
-    Label5 = label("Down:", 212, 12);
+    Label5 = label(QT_TR_NOOP("Down:"), 212, 12);
     lblDown = label("", 248, 12);
-    Label6 = label("Right:", 215, 32);
+    Label6 = label(QT_TR_NOOP("Right:"), 215, 32);
     lblRight = label("", 248, 32);
-    Label7 = label("Stop:", 142, 52);
+    Label7 = label(QT_TR_NOOP("Stop:"), 142, 52);
     lblStop = label("", 176, 52);
     for (QLabel* l : {lblUp, lblLeft, lblDown, lblRight, lblStop})
         l->resize(40, l->sizeHint().height());
@@ -73,25 +73,26 @@ TfrmMoveSetting::TfrmMoveSetting(QWidget* parent) : QWidget(parent) {
         slotButtons[i] = button;
     }
 
-    btnUpDown = new QPushButton(QStringLiteral("Up<->Down"), this);
+    btnUpDown = new QPushButton(tr("Up<->Down"), this);
     btnUpDown->setGeometry(24, 189, 89, 20);
     connect(btnUpDown, &QPushButton::clicked, this, &TfrmMoveSetting::btnUpDownClick);
 
-    static const char* const presetNames[5] = {"Normal gryt", "Real gryt", "Dusty gryt",
-                                               "Boiling gryt", "Magical gryt"};
+    static const char* const presetNames[5] = {QT_TR_NOOP("Normal gryt"), QT_TR_NOOP("Real gryt"),
+                                               QT_TR_NOOP("Dusty gryt"), QT_TR_NOOP("Boiling gryt"),
+                                               QT_TR_NOOP("Magical gryt")};
     for (int p = 0; p < 5; ++p) {
-        auto* button = new QPushButton(QString::fromLatin1(presetNames[p]), this);
+        auto* button = new QPushButton(tr(presetNames[p]), this);
         button->setGeometry(150, 80 + 24 * p, 140, 17);
         connect(button, &QPushButton::clicked, this, [this, p] { presetClick(p); });
         presetButtons[p] = button;
     }
 
     // The grain kind window sets the real caption when it opens us on table 5 or 6.
-    btnCopyFrom = new QPushButton(QStringLiteral("User gryt1"), this);
+    btnCopyFrom = new QPushButton(tr("User gryt1"), this);
     btnCopyFrom->setGeometry(150, 200, 140, 17);
     connect(btnCopyFrom, &QPushButton::clicked, this, &TfrmMoveSetting::btnCopyFromClick);
 
-    Button22 = new QPushButton(QStringLiteral("Close"), this);
+    Button22 = new QPushButton(tr("Close"), this);
     Button22->setGeometry(116, 236, 77, 21);
     connect(Button22, &QPushButton::clicked, this, &TfrmMoveSetting::Button22Click);
 

@@ -17,15 +17,15 @@
 TfrmSetting* frmSetting = nullptr;
 
 TfrmSetting::TfrmSetting(QWidget* parent) : QWidget(parent) {
-    tools::setUpToolWindow(this, QStringLiteral("Setting"), 162, 305);
+    tools::setUpToolWindow(this, tr("Setting"), 162, 305);
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setGeometry(8, 12, 145, 129);
-    CheckBox1 = new QCheckBox(QStringLiteral("Auto open hole"), GroupBox1);
+    CheckBox1 = new QCheckBox(tr("Auto open hole"), GroupBox1);
     CheckBox1->setGeometry(20, 16, 105, 21);
-    CheckBox2 = new QCheckBox(QStringLiteral("Enable drawing"), GroupBox1);
+    CheckBox2 = new QCheckBox(tr("Enable drawing"), GroupBox1);
     CheckBox2->setGeometry(20, 52, 109, 25);
-    Label1 = new QLabel(QStringLiteral("Speed:"), GroupBox1);
+    Label1 = new QLabel(tr("Speed:"), GroupBox1);
     Label1->move(20, 96);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setGeometry(68, 92, 41, 23);
@@ -36,14 +36,14 @@ TfrmSetting::TfrmSetting(QWidget* parent) : QWidget(parent) {
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setGeometry(8, 152, 145, 101);
-    chkShowUpper = new QCheckBox(QStringLiteral("Always on top"), GroupBox2);
+    chkShowUpper = new QCheckBox(tr("Always on top"), GroupBox2);
     chkShowUpper->setGeometry(16, 11, 113, 17);
-    chkShowFPS = new QCheckBox(QStringLiteral("View FPS"), GroupBox2);
+    chkShowFPS = new QCheckBox(tr("View FPS"), GroupBox2);
     chkShowFPS->setGeometry(16, 40, 113, 21);
-    chkUseThread = new QCheckBox(QStringLiteral("Use thread"), GroupBox2);
+    chkUseThread = new QCheckBox(tr("Use thread"), GroupBox2);
     chkUseThread->setGeometry(16, 69, 117, 21);
 
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1 = new QPushButton(tr("Close"), this);
     Button1->setGeometry(36, 268, 65, 21);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);

@@ -26,7 +26,7 @@ const QColor kGray(0x80, 0x80, 0x80);
 } // namespace
 
 TfrmTool::TfrmTool(QWidget* parent) : QWidget(parent) {
-    tools::setUpToolWindow(this, QStringLiteral("Drawing"), 128, 261);
+    tools::setUpToolWindow(this, tr("Drawing"), 128, 261);
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(0, 0, 128, 33);
@@ -37,9 +37,9 @@ TfrmTool::TfrmTool(QWidget* parent) : QWidget(parent) {
         button->setGeometry(x, 4, width, 25);
         return button;
     };
-    SpeedButton1 = makeModeButton(QStringLiteral("Wall"), 5, 36);
-    SpeedButton2 = makeModeButton(QStringLiteral("BG"), 45, 37);
-    SpeedButton3 = makeModeButton(QStringLiteral("Gryt"), 86, 36);
+    SpeedButton1 = makeModeButton(tr("Wall"), 5, 36);
+    SpeedButton2 = makeModeButton(tr("BG"), 45, 37);
+    SpeedButton3 = makeModeButton(tr("Gryt"), 86, 36);
     // Exclusive: pressing the button already down keeps it down, and its click still runs.
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
@@ -51,11 +51,11 @@ TfrmTool::TfrmTool(QWidget* parent) : QWidget(parent) {
     Image1 = new TToolPicker(this);
     Image1->setGeometry(0, 32, 128, 128);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Size"), this);
+    GroupBox1 = new QGroupBox(tr("Size"), this);
     GroupBox1->setGeometry(4, 172, 121, 77);
-    Label1 = new QLabel(QStringLiteral("Pen:"), GroupBox1);
+    Label1 = new QLabel(tr("Pen:"), GroupBox1);
     Label1->move(24, 21);
-    Label2 = new QLabel(QStringLiteral("Eraser:"), GroupBox1);
+    Label2 = new QLabel(tr("Eraser:"), GroupBox1);
     Label2->move(13, 49);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setGeometry(60, 17, 29, 23);
