@@ -13,208 +13,216 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: gryt [MUNDO.gryt]
+Pinta con granos que caen y míralos fluir.
+
+Con un archivo de mundo, Gryt lo abre; sin él, muestra el mundo sin título
+que guardó al cerrarse la última vez (o uno nuevo).
+
+  --help     Muestra este texto.
+  --version  Muestra la versión.
+</translation>
     </message>
 </context>
 <context>
     <name>DrawMenu</name>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujar</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mano alzada</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línea</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectángulo</translation>
     </message>
     <message>
         <source>Fille&amp;d rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo relle&amp;no</translation>
     </message>
     <message>
         <source>F&amp;ill</source>
-        <translation type="unfinished"></translation>
+        <translation>Rell&amp;enar</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar</translation>
     </message>
     <message>
         <source>Lar&amp;ger pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz más &amp;grande</translation>
     </message>
     <message>
         <source>Smaller pe&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz más pe&amp;queño</translation>
     </message>
     <message>
         <source>Cancel shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar forma</translation>
     </message>
 </context>
 <context>
     <name>ExamplesMenu</name>
     <message>
         <source>&amp;Example worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mundos de ejemplo</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de bloqueo no deja de cambiar</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>it could not be read (%1), so it is not overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer (%1), así que no se sobrescribe</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The language changes when Gryt starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará la próxima vez que se inicie Gryt.</translation>
     </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>%1 did not understand its command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no entendió su línea de comandos.</translation>
     </message>
     <message>
         <source>%1 did not find the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no encontró el archivo.</translation>
     </message>
     <message>
         <source>%1 found no program to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no encontró ningún programa para mostrarlo.</translation>
     </message>
     <message>
         <source>%1 could not show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo mostrarlo.</translation>
     </message>
     <message>
         <source>%1 ended with status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó con el estado %2.</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fue terminado por la señal %2.</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersions</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>larger than the %1 kept for previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>supera los %1 reservados para versiones anteriores</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersionsDialog</name>
     <message>
         <source>Previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores</translation>
     </message>
     <message>
         <source>No previous versions of world files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conserva ninguna versión anterior de archivos de mundo.</translation>
     </message>
     <message>
         <source>The versions kept of world files, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones conservadas de archivos de mundo, cada una copiada antes de que un guardado la reemplazara. La que elijas se abre como un mundo sin título.</translation>
     </message>
     <message>
         <source>No previous versions of %1 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conserva ninguna versión anterior de %1.</translation>
     </message>
     <message>
         <source>The versions kept of %1, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones conservadas de %1, cada una copiada antes de que un guardado la reemplazara. La que elijas se abre como un mundo sin título.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>World file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de mundo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se descartó ningún fotograma.</translation>
     </message>
     <message>
         <source>%1 dropped: the encoder fell behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el codificador no daba abasto.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames were</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se descartó %n fotograma</numerusform>
+            <numerusform>Se descartaron %n fotogramas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 por %3 píxeles, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
         </translation>
     </message>
     <message>
         <source>Animation saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación guardada.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
 </context>
 <context>
@@ -222,855 +230,856 @@ it kept at its last close (or a new one).
     <message>
         <source>Gryt ended without saving these worlds, and kept copies of them.
 Restore one to go on with it, discard the copies you no longer need, or keep them for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt se cerró sin guardar estos mundos, pero conservó copias de ellos.
+Restaura uno para seguir con él, descarta las copias que ya no necesites o consérvalas para más tarde.</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &amp;tarde</translation>
     </message>
     <message>
         <source>damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>dañada: </translation>
     </message>
     <message>
         <source>A world without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mundo sin nombre de archivo</translation>
     </message>
     <message>
         <source>Discard %1 recovery copies?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar %1 copias de recuperación?</translation>
     </message>
     <message>
         <source>A discarded copy is deleted and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia descartada se borra y no se puede restaurar.</translation>
     </message>
     <message>
         <source>Cannot discard</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descartar</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>Cannot discard %1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden descartar %1 copias</translation>
     </message>
 </context>
 <context>
     <name>RecoveryFolder</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún nombre libre</translation>
     </message>
 </context>
 <context>
     <name>RegionClipboard</name>
     <message>
         <source>the clipboard did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el portapapeles no respondió</translation>
     </message>
 </context>
 <context>
     <name>RegionMenu</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar to&amp;do</translation>
     </message>
     <message>
         <source>&amp;Copy region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar región</translation>
     </message>
     <message>
         <source>Cu&amp;t region</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar región</translation>
     </message>
     <message>
         <source>D&amp;elete region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar región</translation>
     </message>
     <message>
         <source>&amp;Paste region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar región</translation>
     </message>
     <message>
         <source>Paste fr&amp;om file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar desde &amp;archivo...</translation>
     </message>
     <message>
         <source>T&amp;urn region</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;irar región</translation>
     </message>
     <message>
         <source>&amp;Mirror left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear &amp;horizontalmente</translation>
     </message>
     <message>
         <source>Mirror top to &amp;bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear &amp;verticalmente</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insuficiente</translation>
     </message>
     <message>
         <source>Cannot copy the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede copiar la región.</translation>
     </message>
     <message>
         <source>Cannot cut the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cortar la región.</translation>
     </message>
     <message>
         <source>The clipboard holds no region.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ninguna región.</translation>
     </message>
     <message>
         <source>Copy a region first with Copy region or Cut region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia primero una región con «Copiar región» o «Cortar región».</translation>
     </message>
     <message>
         <source>The clipboard holds a damaged region.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles contiene una región dañada.</translation>
     </message>
     <message>
         <source>Cannot paste the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede pegar la región.</translation>
     </message>
     <message>
         <source>Paste from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar desde archivo</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir</translation>
     </message>
     <message>
         <source>Cannot turn the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede girar la región.</translation>
     </message>
 </context>
 <context>
     <name>ReplaySaver</name>
     <message>
         <source>Nothing of the world&apos;s past is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conserva nada del pasado del mundo.</translation>
     </message>
     <message>
         <source>Saving the replay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la repetición...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar repetición</translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 por %3 píxeles, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición guardada.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
 </context>
 <context>
     <name>TDirectBitmap</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>%1 by %2 cells: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por %2 celdas: %3</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Gryt file (*.gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Gryt (*.gryt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo mundo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Load &amp;Btimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar mapa de &amp;bits</translation>
     </message>
     <message>
         <source>Load to forground</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar en primer plano</translation>
     </message>
     <message>
         <source>Load to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar en el fondo</translation>
     </message>
     <message>
         <source>Save as(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save and e&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y &amp;salir</translation>
     </message>
     <message>
         <source>Exit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>View drawing &amp;tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver herramienta de &amp;dibujo</translation>
     </message>
     <message>
         <source>View gryt &amp;setting window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver ventana de ajustes de &amp;grano</translation>
     </message>
     <message>
         <source>View setting window(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver ventana de &amp;ajustes</translation>
     </message>
     <message>
         <source>Precise &amp;color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste preciso de c&amp;olor</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Gryt</translation>
     </message>
     <message>
         <source>Cannot save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los ajustes en %1: %2</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>FPS:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:%1</translation>
     </message>
     <message>
         <source>(recovered from %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(recuperado de %1)</translation>
     </message>
     <message>
         <source>(copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copia)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt belongs to another Gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como (Default.gryt pertenece a otro Gryt)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt holds another Gryt&apos;s world)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como (Default.gryt contiene el mundo de otro Gryt)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
     <message>
         <source>Load picture to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen en primer plano</translation>
     </message>
     <message>
         <source>Load picture to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen en el fondo</translation>
     </message>
     <message>
         <source>Cannot read the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la página de ayuda.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún programa para mostrarla.</translation>
     </message>
     <message>
         <source>The page is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página no existe.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>About gryt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Gryt</translation>
     </message>
     <message>
         <source>Gryt ver %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt ver. %1 para Linux</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TfrmColor</name>
     <message>
         <source>Precise color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste preciso de color</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TfrmGrytSetting</name>
     <message>
         <source>Setting gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de grano</translation>
     </message>
     <message>
         <source>Gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano 1</translation>
     </message>
     <message>
         <source>Gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano 2</translation>
     </message>
     <message>
         <source>Change color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color 1</translation>
     </message>
     <message>
         <source>Change color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color 2</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano normal</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano real</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano de polvo</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano hirviente</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano mágico</translation>
     </message>
     <message>
         <source>User gryt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano propio 1</translation>
     </message>
     <message>
         <source>User gryt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano propio 2</translation>
     </message>
     <message>
         <source>Customize user gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar grano propio 1</translation>
     </message>
     <message>
         <source>Customize user gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar grano propio 2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>User gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano propio 2</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano propio 1</translation>
     </message>
 </context>
 <context>
     <name>TfrmMoveSetting</name>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arr.:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izq.:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der.:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Boca abajo</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano normal</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano real</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano de polvo</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano hirviente</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano mágico</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano propio 1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TfrmNew</name>
     <message>
         <source>New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo mundo</translation>
     </message>
     <message>
         <source>Select size</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tamaño</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Free size</source>
-        <translation type="unfinished"></translation>
+        <translation>A medida</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 16 de ancho y 24 de alto; máximo 32767 por lado y 16.777.216 celdas.</translation>
     </message>
 </context>
 <context>
     <name>TfrmSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir hueco</translation>
     </message>
     <message>
         <source>Enable drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar dibujo</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloc.:</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre encima</translation>
     </message>
     <message>
         <source>View FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver FPS</translation>
     </message>
     <message>
         <source>Use thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar hilo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TfrmTool</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz:</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma:</translation>
     </message>
 </context>
 <context>
     <name>TimelineMenu</name>
     <message>
         <source>Step &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso a&amp;trás</translation>
     </message>
     <message>
         <source>&amp;Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línea de tiempo</translation>
     </message>
     <message>
         <source>Save rep&amp;lay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar r&amp;epetición...</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaciones (*.gif)</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar repetición</translation>
     </message>
 </context>
 <context>
     <name>TimelineStrip</name>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>%1, %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1, %2</translation>
     </message>
     <message>
         <source>Timeline off</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo desactivada</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada conservado</translation>
     </message>
     <message>
         <source>%1, %2 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservado: %1, %2</translation>
     </message>
 </context>
 <context>
     <name>WorldInfoPanel</name>
     <message>
         <source>About this world</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este mundo</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título</translation>
     </message>
     <message>
         <source>T&amp;ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xto</translation>
     </message>
 </context>
 <context>
     <name>WorldKeeper</name>
     <message>
         <source>Cannot keep a recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer una copia de recuperación</translation>
     </message>
     <message>
         <source>Cannot keep the previous version</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conservar la versión anterior</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
     <message>
         <source>The world was kept in the recovery folder</source>
-        <translation type="unfinished"></translation>
+        <translation>El mundo se guardó en la carpeta de recuperación</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir</translation>
     </message>
 </context>
 <context>
     <name>WorldMenu</name>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mundo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso &amp;adelante</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Clear world</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar mundo</translation>
     </message>
     <message>
         <source>Remove &amp;grains</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar &amp;granos</translation>
     </message>
     <message>
         <source>Spee&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Velo&amp;cidad</translation>
     </message>
     <message>
         <source>&amp;Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Máxima</translation>
     </message>
     <message>
         <source>F&amp;ast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>Sa&amp;ve picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;imagen...</translation>
     </message>
     <message>
         <source>Rec&amp;ord animation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar a&amp;nimación...</translation>
     </message>
     <message>
         <source>Pr&amp;evious versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;siones anteriores...</translation>
     </message>
     <message>
         <source>&amp;About this world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este &amp;mundo...</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Pictures are saved as .png, .bmp, .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se guardan como .png, .bmp, .jpg o .jpeg.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaciones (*.gif)</translation>
     </message>
     <message>
         <source>Record animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar animación</translation>
     </message>
 </context>
 </TS>

@@ -13,208 +13,216 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : gryt [MONDE.gryt]
+Peignez avec des grains qui tombent et regardez-les s'écouler.
+
+Avec un fichier de monde, Gryt l'ouvre ; sans fichier, il affiche le monde
+sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
+
+  --help     Afficher ce texte.
+  --version  Afficher la version.
+</translation>
     </message>
 </context>
 <context>
     <name>DrawMenu</name>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dessin</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ain levée</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ligne</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectangle</translation>
     </message>
     <message>
         <source>Fille&amp;d rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle &amp;plein</translation>
     </message>
     <message>
         <source>F&amp;ill</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emplissage</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sélection</translation>
     </message>
     <message>
         <source>Lar&amp;ger pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait plus épa&amp;is</translation>
     </message>
     <message>
         <source>Smaller pe&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait plus fi&amp;n</translation>
     </message>
     <message>
         <source>Cancel shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la forme</translation>
     </message>
 </context>
 <context>
     <name>ExamplesMenu</name>
     <message>
         <source>&amp;Example worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mondes d'exemple</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de verrou change sans cesse</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>it could not be read (%1), so it is not overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>il n'a pas pu être lu (%1), il n'est donc pas écrasé</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>The language changes when Gryt starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera au prochain démarrage de Gryt.</translation>
     </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>%1 did not understand its command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas compris sa ligne de commande.</translation>
     </message>
     <message>
         <source>%1 did not find the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas trouvé le fichier.</translation>
     </message>
     <message>
         <source>%1 found no program to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a trouvé aucun programme pour l'afficher.</translation>
     </message>
     <message>
         <source>%1 could not show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas pu l'afficher.</translation>
     </message>
     <message>
         <source>%1 ended with status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s'est terminé avec le code de sortie %2.</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été arrêté par le signal %2.</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersions</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>larger than the %1 kept for previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grand que les %1 réservés aux versions précédentes</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lu</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersionsDialog</name>
     <message>
         <source>Previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions précédentes</translation>
     </message>
     <message>
         <source>No previous versions of world files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version précédente de fichier de monde n'est conservée.</translation>
     </message>
     <message>
         <source>The versions kept of world files, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions conservées des fichiers de monde, chacune copiée avant qu'un enregistrement ne remplace le fichier. Une version s'ouvre comme un monde sans nom.</translation>
     </message>
     <message>
         <source>No previous versions of %1 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version précédente de %1 n'est conservée.</translation>
     </message>
     <message>
         <source>The versions kept of %1, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions conservées de %1, chacune copiée avant qu'un enregistrement ne remplace le fichier. Une version s'ouvre comme un monde sans nom.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré le</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>World file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de monde</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image n'a été sautée.</translation>
     </message>
     <message>
         <source>%1 dropped: the encoder fell behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l'encodeur a pris du retard.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames were</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image a été sautée</numerusform>
+            <numerusform>%n images ont été sautées</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 sur %3 pixels, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message>
         <source>Animation saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation enregistrée.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
 </context>
 <context>
@@ -222,855 +230,856 @@ it kept at its last close (or a new one).
     <message>
         <source>Gryt ended without saving these worlds, and kept copies of them.
 Restore one to go on with it, discard the copies you no longer need, or keep them for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt s'est fermé sans enregistrer ces mondes et en a gardé des copies.
+Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez plus besoin ou gardez-les pour plus tard.</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Monde</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié le</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;tard</translation>
     </message>
     <message>
         <source>damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>endommagée : </translation>
     </message>
     <message>
         <source>A world without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un monde sans nom de fichier</translation>
     </message>
     <message>
         <source>Discard %1 recovery copies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 copies de récupération ?</translation>
     </message>
     <message>
         <source>A discarded copy is deleted and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie supprimée est effacée et ne pourra plus être restaurée.</translation>
     </message>
     <message>
         <source>Cannot discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>Cannot discard %1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1 copies</translation>
     </message>
 </context>
 <context>
     <name>RecoveryFolder</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans nom</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom libre</translation>
     </message>
 </context>
 <context>
     <name>RegionClipboard</name>
     <message>
         <source>the clipboard did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers n'a pas répondu</translation>
     </message>
 </context>
 <context>
     <name>RegionMenu</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Copy region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier la région</translation>
     </message>
     <message>
         <source>Cu&amp;t region</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper la région</translation>
     </message>
     <message>
         <source>D&amp;elete region</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppri&amp;mer la région</translation>
     </message>
     <message>
         <source>&amp;Paste region</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller la région</translation>
     </message>
     <message>
         <source>Paste fr&amp;om file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller &amp;depuis un fichier...</translation>
     </message>
     <message>
         <source>T&amp;urn region</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pi&amp;voter la région</translation>
     </message>
     <message>
         <source>&amp;Mirror left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir &amp;gauche-droite</translation>
     </message>
     <message>
         <source>Mirror top to &amp;bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir haut-&amp;bas</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>Cannot copy the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier la région.</translation>
     </message>
     <message>
         <source>Cannot cut the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de couper la région.</translation>
     </message>
     <message>
         <source>The clipboard holds no region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucune région.</translation>
     </message>
     <message>
         <source>Copy a region first with Copy region or Cut region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez d'abord une région avec « Copier la région » ou « Couper la région ».</translation>
     </message>
     <message>
         <source>The clipboard holds a damaged region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers contient une région endommagée.</translation>
     </message>
     <message>
         <source>Cannot paste the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de coller la région.</translation>
     </message>
     <message>
         <source>Paste from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis un fichier</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir</translation>
     </message>
     <message>
         <source>Cannot turn the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire pivoter la région.</translation>
     </message>
 </context>
 <context>
     <name>ReplaySaver</name>
     <message>
         <source>Nothing of the world&apos;s past is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien du passé de ce monde n'est conservé.</translation>
     </message>
     <message>
         <source>Saving the replay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du replay...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le replay</translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 sur %3 pixels, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Replay enregistré.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
 </context>
 <context>
     <name>TDirectBitmap</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>%1 by %2 cells: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 cellules : %3</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Gryt file (*.gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Gryt (*.gryt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau monde</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Load &amp;Btimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image &amp;bitmap</translation>
     </message>
     <message>
         <source>Load to forground</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger au premier plan</translation>
     </message>
     <message>
         <source>Load to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger en fond</translation>
     </message>
     <message>
         <source>Save as(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save and e&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et &amp;quitter</translation>
     </message>
     <message>
         <source>Exit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>View drawing &amp;tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'&amp;outil de dessin</translation>
     </message>
     <message>
         <source>View gryt &amp;setting window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;types de grains</translation>
     </message>
     <message>
         <source>View setting window(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;réglages</translation>
     </message>
     <message>
         <source>Precise &amp;color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage &amp;précis des couleurs</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Cannot save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les réglages dans %1 : %2</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>FPS:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPS : %1</translation>
     </message>
     <message>
         <source>(recovered from %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(récupéré de %1)</translation>
     </message>
     <message>
         <source>(copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copie)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt belongs to another Gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous (Default.gryt appartient à un autre Gryt)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt holds another Gryt&apos;s world)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous (Default.gryt contient le monde d'un autre Gryt)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
     <message>
         <source>Load picture to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image au premier plan</translation>
     </message>
     <message>
         <source>Load picture to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image en fond</translation>
     </message>
     <message>
         <source>Cannot read the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'afficher la page d'aide.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n'a été trouvé pour l'afficher.</translation>
     </message>
     <message>
         <source>The page is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est introuvable.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>About gryt...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Gryt...</translation>
     </message>
     <message>
         <source>Gryt ver %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt version %1 pour Linux</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmColor</name>
     <message>
         <source>Precise color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage précis des couleurs</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TfrmGrytSetting</name>
     <message>
         <source>Setting gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de grains</translation>
     </message>
     <message>
         <source>Gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain 1</translation>
     </message>
     <message>
         <source>Gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain 2</translation>
     </message>
     <message>
         <source>Change color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur 1</translation>
     </message>
     <message>
         <source>Change color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur 2</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain normal</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain réel</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain poudreux</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain bouillant</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain magique</translation>
     </message>
     <message>
         <source>User gryt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain perso 1</translation>
     </message>
     <message>
         <source>User gryt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain perso 2</translation>
     </message>
     <message>
         <source>Customize user gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles du grain perso 1</translation>
     </message>
     <message>
         <source>Customize user gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles du grain perso 2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>User gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain perso 2</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain perso 1</translation>
     </message>
 </context>
 <context>
     <name>TfrmMoveSetting</name>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>↑ :</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>← :</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ :</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>→ :</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop :</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut&lt;-&gt;Bas</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain normal</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain réel</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain poudreux</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain bouillant</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain magique</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain perso 1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TfrmNew</name>
     <message>
         <source>New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau monde</translation>
     </message>
     <message>
         <source>Select size</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la taille</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Free size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille libre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg. :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut. :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut au moins 16 de large et 24 de haut, au plus 32 767 par côté et 16 777 216 cellules.</translation>
     </message>
 </context>
 <context>
     <name>TfrmSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Trappe auto</translation>
     </message>
     <message>
         <source>Enable drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin activé</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder au-dessus</translation>
     </message>
     <message>
         <source>View FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les IPS</translation>
     </message>
     <message>
         <source>Use thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread séparé</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TfrmTool</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait :</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomme :</translation>
     </message>
 </context>
 <context>
     <name>TimelineMenu</name>
     <message>
         <source>Step &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas précé&amp;dent</translation>
     </message>
     <message>
         <source>&amp;Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chronologie</translation>
     </message>
     <message>
         <source>Save rep&amp;lay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rep&amp;lay...</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations (*.gif)</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le replay</translation>
     </message>
 </context>
 <context>
     <name>TimelineStrip</name>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pas</numerusform>
+            <numerusform>%n pas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>%1, %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a %1, %2</translation>
     </message>
     <message>
         <source>Timeline off</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie désactivée</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de conservé</translation>
     </message>
     <message>
         <source>%1, %2 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé : %1, %2</translation>
     </message>
 </context>
 <context>
     <name>WorldInfoPanel</name>
     <message>
         <source>About this world</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce monde</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre</translation>
     </message>
     <message>
         <source>T&amp;ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xte</translation>
     </message>
 </context>
 <context>
     <name>WorldKeeper</name>
     <message>
         <source>Cannot keep a recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver une copie de récupération</translation>
     </message>
     <message>
         <source>Cannot keep the previous version</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver la version précédente</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
     <message>
         <source>The world was kept in the recovery folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le monde a été conservé dans le dossier de récupération</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir</translation>
     </message>
 </context>
 <context>
     <name>WorldMenu</name>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monde</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Clear world</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider le monde</translation>
     </message>
     <message>
         <source>Remove &amp;grains</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlever les &amp;grains</translation>
     </message>
     <message>
         <source>Spee&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi&amp;tesse</translation>
     </message>
     <message>
         <source>&amp;Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maximale</translation>
     </message>
     <message>
         <source>F&amp;ast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>Sa&amp;ve picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'&amp;image...</translation>
     </message>
     <message>
         <source>Rec&amp;ord animation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une a&amp;nimation...</translation>
     </message>
     <message>
         <source>Pr&amp;evious versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions précéd&amp;entes...</translation>
     </message>
     <message>
         <source>&amp;About this world...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce m&amp;onde...</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>Pictures are saved as .png, .bmp, .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images sont enregistrées au format .png, .bmp, .jpg ou .jpeg.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations (*.gif)</translation>
     </message>
     <message>
         <source>Record animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une animation</translation>
     </message>
 </context>
 </TS>

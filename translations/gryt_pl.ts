@@ -13,210 +13,218 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: gryt [ŚWIAT.gryt]
+Maluj spadającym grytem i patrz, jak się przesypuje.
+
+Z plikiem świata Gryt otwiera ten plik; bez niego pokazuje świat bez nazwy
+zachowany przy ostatnim zamknięciu (albo nowy świat).
+
+  --help     Pokazuje ten tekst.
+  --version  Wypisuje wersję.
+</translation>
     </message>
 </context>
 <context>
     <name>DrawMenu</name>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rysowanie</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odręcznie</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linia</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prostokąt</translation>
     </message>
     <message>
         <source>Fille&amp;d rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełniony p&amp;rostokąt</translation>
     </message>
     <message>
         <source>F&amp;ill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełni&amp;j</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaznacz</translation>
     </message>
     <message>
         <source>Lar&amp;ger pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Więk&amp;sze pióro</translation>
     </message>
     <message>
         <source>Smaller pe&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mniejsze pióro</translation>
     </message>
     <message>
         <source>Cancel shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj kształt</translation>
     </message>
 </context>
 <context>
     <name>ExamplesMenu</name>
     <message>
         <source>&amp;Example worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przykładowe światy</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>plik blokady ciągle się zmienia</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>it could not be read (%1), so it is not overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go odczytać (%1), więc nie zostanie nadpisany</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>The language changes when Gryt starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Język zmieni się po ponownym uruchomieniu programu Gryt.</translation>
     </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>%1 did not understand its command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie zrozumiał swojego wiersza poleceń.</translation>
     </message>
     <message>
         <source>%1 did not find the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie znalazł pliku.</translation>
     </message>
     <message>
         <source>%1 found no program to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie znalazł programu, który mógłby ją wyświetlić.</translation>
     </message>
     <message>
         <source>%1 could not show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie mógł jej wyświetlić.</translation>
     </message>
     <message>
         <source>%1 ended with status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 zakończył działanie z kodem %2.</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 został zakończony sygnałem %2.</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersions</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>larger than the %1 kept for previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>większy niż limit %1 na poprzednie wersje</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersionsDialog</name>
     <message>
         <source>Previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie wersje</translation>
     </message>
     <message>
         <source>No previous versions of world files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano żadnych poprzednich wersji plików światów.</translation>
     </message>
     <message>
         <source>The versions kept of world files, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane wersje plików światów, każda utworzona, zanim zapis zastąpił plik. Wybrana wersja otwiera się jako świat bez nazwy.</translation>
     </message>
     <message>
         <source>No previous versions of %1 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano żadnych poprzednich wersji pliku %1.</translation>
     </message>
     <message>
         <source>The versions kept of %1, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane wersje pliku %1, każda utworzona, zanim zapis go zastąpił. Wybrana wersja otwiera się jako świat bez nazwy.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>World file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik świata</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pominięto żadnej klatki.</translation>
     </message>
     <message>
         <source>%1 dropped: the encoder fell behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: koder nie nadążał.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames were</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klatkę</numerusform>
+            <numerusform>%n klatki</numerusform>
+            <numerusform>%n klatek</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o wymiarach %2 × %3 px, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klatka</numerusform>
+            <numerusform>%n klatki</numerusform>
+            <numerusform>%n klatek</numerusform>
         </translation>
     </message>
     <message>
         <source>Animation saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano animację.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać</translation>
     </message>
 </context>
 <context>
@@ -224,857 +232,858 @@ it kept at its last close (or a new one).
     <message>
         <source>Gryt ended without saving these worlds, and kept copies of them.
 Restore one to go on with it, discard the copies you no longer need, or keep them for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt zakończył działanie bez zapisania tych światów i zachował ich kopie awaryjne.
+Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie potrzebujesz, albo zostaw je na później.</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odrzuć</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zostaw na później</translation>
     </message>
     <message>
         <source>damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>uszkodzona: </translation>
     </message>
     <message>
         <source>A world without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat bez nazwy pliku</translation>
     </message>
     <message>
         <source>Discard %1 recovery copies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucić wybrane kopie awaryjne (%1)?</translation>
     </message>
     <message>
         <source>A discarded copy is deleted and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucona kopia zostanie usunięta i nie da się jej przywrócić.</translation>
     </message>
     <message>
         <source>Cannot discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odrzucić</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>Cannot discard %1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odrzucić kopii (%1)</translation>
     </message>
 </context>
 <context>
     <name>RecoveryFolder</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnej nazwy</translation>
     </message>
 </context>
 <context>
     <name>RegionClipboard</name>
     <message>
         <source>the clipboard did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>schowek nie odpowiedział</translation>
     </message>
 </context>
 <context>
     <name>RegionMenu</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>&amp;Copy region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj obszar</translation>
     </message>
     <message>
         <source>Cu&amp;t region</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij obszar</translation>
     </message>
     <message>
         <source>D&amp;elete region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń obszar</translation>
     </message>
     <message>
         <source>&amp;Paste region</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkl&amp;ej obszar</translation>
     </message>
     <message>
         <source>Paste fr&amp;om file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej z pl&amp;iku...</translation>
     </message>
     <message>
         <source>T&amp;urn region</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;bróć obszar</translation>
     </message>
     <message>
         <source>&amp;Mirror left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dbij poziomo</translation>
     </message>
     <message>
         <source>Mirror top to &amp;bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij pio&amp;nowo</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pamięci</translation>
     </message>
     <message>
         <source>Cannot copy the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować obszaru.</translation>
     </message>
     <message>
         <source>Cannot cut the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyciąć obszaru.</translation>
     </message>
     <message>
         <source>The clipboard holds no region.</source>
-        <translation type="unfinished"></translation>
+        <translation>W schowku nie ma obszaru.</translation>
     </message>
     <message>
         <source>Copy a region first with Copy region or Cut region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw skopiuj obszar poleceniem Kopiuj obszar lub Wytnij obszar.</translation>
     </message>
     <message>
         <source>The clipboard holds a damaged region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar w schowku jest uszkodzony.</translation>
     </message>
     <message>
         <source>Cannot paste the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wkleić obszaru.</translation>
     </message>
     <message>
         <source>Paste from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej z pliku</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć</translation>
     </message>
     <message>
         <source>Cannot turn the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można obrócić obszaru.</translation>
     </message>
 </context>
 <context>
     <name>ReplaySaver</name>
     <message>
         <source>Nothing of the world&apos;s past is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano nic z przeszłości świata.</translation>
     </message>
     <message>
         <source>Saving the replay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie powtórki...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz powtórkę</translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o wymiarach %2 × %3 px, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klatka</numerusform>
+            <numerusform>%n klatki</numerusform>
+            <numerusform>%n klatek</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano powtórkę.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać</translation>
     </message>
 </context>
 <context>
     <name>TDirectBitmap</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD</translation>
     </message>
     <message>
         <source>%1 by %2 cells: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat o wymiarach %1 × %2: %3</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Gryt file (*.gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Gryt (*.gryt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapa (*.bmp)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy świat</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Load &amp;Btimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj &amp;bitmapę</translation>
     </message>
     <message>
         <source>Load to forground</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj do pierwszego planu</translation>
     </message>
     <message>
         <source>Load to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj do tła</translation>
     </message>
     <message>
         <source>Save as(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save and e&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz i za&amp;kończ</translation>
     </message>
     <message>
         <source>Exit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ bez zapisywania</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiększenie</translation>
     </message>
     <message>
         <source>Real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
         <source>View drawing &amp;tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno &amp;rysowania</translation>
     </message>
     <message>
         <source>View gryt &amp;setting window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ustawienia &amp;grytu</translation>
     </message>
     <message>
         <source>View setting window(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;ustawienia</translation>
     </message>
     <message>
         <source>Precise &amp;color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dokładne ustawienia kolorów</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>Cannot save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień w %1: %2</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>FPS:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:%1</translation>
     </message>
     <message>
         <source>(recovered from %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(odzyskany z %1)</translation>
     </message>
     <message>
         <source>(copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kopia)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt belongs to another Gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako (Default.gryt należy do innego programu Gryt)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt holds another Gryt&apos;s world)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako (Default.gryt zawiera świat innego programu Gryt)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać</translation>
     </message>
     <message>
         <source>Load picture to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj obraz do pierwszego planu</translation>
     </message>
     <message>
         <source>Load picture to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj obraz do tła</translation>
     </message>
     <message>
         <source>Cannot read the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazu.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić strony pomocy.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono programu, który mógłby ją wyświetlić.</translation>
     </message>
     <message>
         <source>The page is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta strona nie istnieje.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>About gryt...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Gryt</translation>
     </message>
     <message>
         <source>Gryt ver %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt wer. %1 dla Linuksa</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmColor</name>
     <message>
         <source>Precise color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładne ustawienia kolorów</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>TfrmGrytSetting</name>
     <message>
         <source>Setting gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia grytu</translation>
     </message>
     <message>
         <source>Gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt1</translation>
     </message>
     <message>
         <source>Gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt2</translation>
     </message>
     <message>
         <source>Change color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor 1</translation>
     </message>
     <message>
         <source>Change color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor 2</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykły gryt</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Realny gryt</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pylisty gryt</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrzący gryt</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Magiczny gryt</translation>
     </message>
     <message>
         <source>User gryt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny gryt 1</translation>
     </message>
     <message>
         <source>User gryt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny gryt 2</translation>
     </message>
     <message>
         <source>Customize user gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj własny gryt1</translation>
     </message>
     <message>
         <source>Customize user gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj własny gryt2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>User gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny gryt2</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny gryt1</translation>
     </message>
 </context>
 <context>
     <name>TfrmMoveSetting</name>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewo:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawo:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra&lt;-&gt;Dół</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykły gryt</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Realny gryt</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pylisty gryt</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrzący gryt</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Magiczny gryt</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny gryt1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>TfrmNew</name>
     <message>
         <source>New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy świat</translation>
     </message>
     <message>
         <source>Select size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rozmiar</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
     <message>
         <source>Free size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolny</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szer.:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wys.:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szer. co najmniej 16, wys. co najmniej 24; najwyżej 32767 na bok i 16 777 216 komórek.</translation>
     </message>
 </context>
 <context>
     <name>TfrmSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieraj dziurę</translation>
     </message>
     <message>
         <source>Enable drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj myszą</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Na wierzchu</translation>
     </message>
     <message>
         <source>View FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż FPS</translation>
     </message>
     <message>
         <source>Use thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobny wątek</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>TfrmTool</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysowanie</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióro:</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka:</translation>
     </message>
 </context>
 <context>
     <name>TimelineMenu</name>
     <message>
         <source>Step &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok &amp;wstecz</translation>
     </message>
     <message>
         <source>&amp;Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś c&amp;zasu</translation>
     </message>
     <message>
         <source>Save rep&amp;lay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz powtó&amp;rkę...</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacje (*.gif)</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz powtórkę</translation>
     </message>
 </context>
 <context>
     <name>TimelineStrip</name>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n krok</numerusform>
+            <numerusform>%n kroki</numerusform>
+            <numerusform>%n kroków</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>%1, %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 temu</translation>
     </message>
     <message>
         <source>Timeline off</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu wyłączona</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zachowano</translation>
     </message>
     <message>
         <source>%1, %2 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano: %1, %2</translation>
     </message>
 </context>
 <context>
     <name>WorldInfoPanel</name>
     <message>
         <source>About this world</source>
-        <translation type="unfinished"></translation>
+        <translation>O tym świecie</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tytuł</translation>
     </message>
     <message>
         <source>T&amp;ext</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ekst</translation>
     </message>
 </context>
 <context>
     <name>WorldKeeper</name>
     <message>
         <source>Cannot keep a recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować kopii awaryjnej</translation>
     </message>
     <message>
         <source>Cannot keep the previous version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować poprzedniej wersji</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać</translation>
     </message>
     <message>
         <source>The world was kept in the recovery folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat zachowano w folderze kopii awaryjnych</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć</translation>
     </message>
 </context>
 <context>
     <name>WorldMenu</name>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>Ś&amp;wiat</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauza</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Krok</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;nów</translation>
     </message>
     <message>
         <source>&amp;Clear world</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;yczyść świat</translation>
     </message>
     <message>
         <source>Remove &amp;grains</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń cały gryt</translation>
     </message>
     <message>
         <source>Spee&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>&amp;Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Najszybciej</translation>
     </message>
     <message>
         <source>F&amp;ast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybko</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;rmalnie</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wolno</translation>
     </message>
     <message>
         <source>Sa&amp;ve picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz o&amp;braz...</translation>
     </message>
     <message>
         <source>Rec&amp;ord animation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj &amp;animację...</translation>
     </message>
     <message>
         <source>Pr&amp;evious versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie w&amp;ersje...</translation>
     </message>
     <message>
         <source>&amp;About this world...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O tym świecie...</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz</translation>
     </message>
     <message>
         <source>Pictures are saved as .png, .bmp, .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy można zapisywać jako .png, .bmp, .jpg lub .jpeg.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animacje (*.gif)</translation>
     </message>
     <message>
         <source>Record animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj animację</translation>
     </message>
 </context>
 </TS>

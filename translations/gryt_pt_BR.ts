@@ -13,208 +13,216 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: gryt [MUNDO.gryt]
+Pinte com grãos que caem e veja-os escorrer.
+
+Com um arquivo de mundo, o Gryt abre esse arquivo; sem ele, mostra o mundo
+sem título guardado ao ser fechado da última vez (ou um mundo novo).
+
+  --help     Mostra este texto.
+  --version  Mostra a versão.
+</translation>
     </message>
 </context>
 <context>
     <name>DrawMenu</name>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desenhar</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mão livre</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linha</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retângulo</translation>
     </message>
     <message>
         <source>Fille&amp;d rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo preenchi&amp;do</translation>
     </message>
     <message>
         <source>F&amp;ill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preencher</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionar</translation>
     </message>
     <message>
         <source>Lar&amp;ger pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápis m&amp;aior</translation>
     </message>
     <message>
         <source>Smaller pe&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápis me&amp;nor</translation>
     </message>
     <message>
         <source>Cancel shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar forma</translation>
     </message>
 </context>
 <context>
     <name>ExamplesMenu</name>
     <message>
         <source>&amp;Example worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundos de &amp;exemplo</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de bloqueio não para de mudar</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>it could not be read (%1), so it is not overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível lê-lo (%1), por isso ele não será sobrescrito</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The language changes when Gryt starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo idioma vale a partir da próxima vez que o Gryt for iniciado.</translation>
     </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>%1 did not understand its command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não entendeu a linha de comando recebida.</translation>
     </message>
     <message>
         <source>%1 did not find the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não encontrou o arquivo.</translation>
     </message>
     <message>
         <source>%1 found no program to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não encontrou nenhum programa para mostrá-la.</translation>
     </message>
     <message>
         <source>%1 could not show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não conseguiu mostrá-la.</translation>
     </message>
     <message>
         <source>%1 ended with status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminou com o código de saída %2.</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi encerrado pelo sinal %2.</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersions</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>larger than the %1 kept for previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>maior que os %1 reservados para versões anteriores</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar a pasta</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersionsDialog</name>
     <message>
         <source>Previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versões anteriores</translation>
     </message>
     <message>
         <source>No previous versions of world files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma versão anterior de arquivos de mundo guardada.</translation>
     </message>
     <message>
         <source>The versions kept of world files, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas são as versões guardadas de arquivos de mundo, cada uma feita antes de o arquivo ser substituído ao salvar. A versão escolhida abre como um mundo sem título.</translation>
     </message>
     <message>
         <source>No previous versions of %1 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma versão anterior de %1 guardada.</translation>
     </message>
     <message>
         <source>The versions kept of %1, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas são as versões guardadas de %1, cada uma feita antes de o arquivo ser substituído ao salvar. A versão escolhida abre como um mundo sem título.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>World file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo do mundo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum quadro foi descartado.</translation>
     </message>
     <message>
         <source>%1 dropped: the encoder fell behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o codificador não conseguiu acompanhar.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames were</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quadro foi descartado</numerusform>
+            <numerusform>%n quadros foram descartados</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 por %3 pixels, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quadro</numerusform>
+            <numerusform>%n quadros</numerusform>
         </translation>
     </message>
     <message>
         <source>Animation saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Animação salva.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar</translation>
     </message>
 </context>
 <context>
@@ -222,855 +230,856 @@ it kept at its last close (or a new one).
     <message>
         <source>Gryt ended without saving these worlds, and kept copies of them.
 Restore one to go on with it, discard the copies you no longer need, or keep them for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Gryt foi encerrado sem salvar estes mundos e guardou cópias deles.
+Restaure uma cópia para continuar de onde parou, descarte as que não forem mais necessárias ou guarde-as para depois.</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado em</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mais tarde</translation>
     </message>
     <message>
         <source>damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>danificada: </translation>
     </message>
     <message>
         <source>A world without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mundo sem nome de arquivo</translation>
     </message>
     <message>
         <source>Discard %1 recovery copies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar %1 cópias de recuperação?</translation>
     </message>
     <message>
         <source>A discarded copy is deleted and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cópia descartada é excluída e não pode ser restaurada.</translation>
     </message>
     <message>
         <source>Cannot discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível descartar</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %1</translation>
     </message>
     <message>
         <source>Cannot discard %1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível descartar %1 cópias</translation>
     </message>
 </context>
 <context>
     <name>RecoveryFolder</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar a pasta</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>não há nenhum nome livre</translation>
     </message>
 </context>
 <context>
     <name>RegionClipboard</name>
     <message>
         <source>the clipboard did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de transferência não respondeu</translation>
     </message>
 </context>
 <context>
     <name>RegionMenu</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>&amp;Copy region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar região</translation>
     </message>
     <message>
         <source>Cu&amp;t region</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar região</translation>
     </message>
     <message>
         <source>D&amp;elete region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir região</translation>
     </message>
     <message>
         <source>&amp;Paste region</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar região</translation>
     </message>
     <message>
         <source>Paste fr&amp;om file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar de arqu&amp;ivo...</translation>
     </message>
     <message>
         <source>T&amp;urn region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Girar região</translation>
     </message>
     <message>
         <source>&amp;Mirror left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar &amp;horizontalmente</translation>
     </message>
     <message>
         <source>Mirror top to &amp;bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar &amp;verticalmente</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memória insuficiente</translation>
     </message>
     <message>
         <source>Cannot copy the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar a região.</translation>
     </message>
     <message>
         <source>Cannot cut the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível recortar a região.</translation>
     </message>
     <message>
         <source>The clipboard holds no region.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém nenhuma região.</translation>
     </message>
     <message>
         <source>Copy a region first with Copy region or Cut region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro copie uma região com Copiar região ou Recortar região.</translation>
     </message>
     <message>
         <source>The clipboard holds a damaged region.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência contém uma região danificada.</translation>
     </message>
     <message>
         <source>Cannot paste the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colar a região.</translation>
     </message>
     <message>
         <source>Paste from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar de arquivo</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir</translation>
     </message>
     <message>
         <source>Cannot turn the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível girar a região.</translation>
     </message>
 </context>
 <context>
     <name>ReplaySaver</name>
     <message>
         <source>Nothing of the world&apos;s past is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada do passado do mundo está guardado.</translation>
     </message>
     <message>
         <source>Saving the replay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando o replay...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar replay</translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 por %3 pixels, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quadro</numerusform>
+            <numerusform>%n quadros</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Replay salvo.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar</translation>
     </message>
 </context>
 <context>
     <name>TDirectBitmap</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO</translation>
     </message>
     <message>
         <source>%1 by %2 cells: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por %2 células: %3</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Gryt file (*.gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo Gryt (*.gryt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo mundo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Load &amp;Btimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar &amp;bitmap</translation>
     </message>
     <message>
         <source>Load to forground</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar no primeiro plano</translation>
     </message>
     <message>
         <source>Load to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar no fundo</translation>
     </message>
     <message>
         <source>Save as(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save and e&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar e sa&amp;ir</translation>
     </message>
     <message>
         <source>Exit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair sem salvar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>View drawing &amp;tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir &amp;ferramenta de desenho</translation>
     </message>
     <message>
         <source>View gryt &amp;setting window</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir janela de ajustes de &amp;grão</translation>
     </message>
     <message>
         <source>View setting window(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir janela de &amp;ajustes</translation>
     </message>
     <message>
         <source>Precise &amp;color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste &amp;preciso de cores</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Cannot save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os ajustes em %1: %2</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>REC</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>FPS:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:%1</translation>
     </message>
     <message>
         <source>(recovered from %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(recuperado de %1)</translation>
     </message>
     <message>
         <source>(copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cópia)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt belongs to another Gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como (Default.gryt pertence a outro Gryt)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt holds another Gryt&apos;s world)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como (Default.gryt contém o mundo de outro Gryt)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar</translation>
     </message>
     <message>
         <source>Load picture to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar imagem no primeiro plano</translation>
     </message>
     <message>
         <source>Load picture to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar imagem no fundo</translation>
     </message>
     <message>
         <source>Cannot read the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mostrar a página de ajuda.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa para mostrá-la foi encontrado.</translation>
     </message>
     <message>
         <source>The page is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página não existe.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>About gryt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Gryt</translation>
     </message>
     <message>
         <source>Gryt ver %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt versão %1 para Linux</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmColor</name>
     <message>
         <source>Precise color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste preciso de cores</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TfrmGrytSetting</name>
     <message>
         <source>Setting gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de grão</translation>
     </message>
     <message>
         <source>Gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão 1</translation>
     </message>
     <message>
         <source>Gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão 2</translation>
     </message>
     <message>
         <source>Change color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar cor 1</translation>
     </message>
     <message>
         <source>Change color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar cor 2</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão normal</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão real</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão de pó</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão fervente</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão mágico</translation>
     </message>
     <message>
         <source>User gryt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu grão 1</translation>
     </message>
     <message>
         <source>User gryt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu grão 2</translation>
     </message>
     <message>
         <source>Customize user gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar meu grão 1</translation>
     </message>
     <message>
         <source>Customize user gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar meu grão 2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>User gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu grão 2</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu grão 1</translation>
     </message>
 </context>
 <context>
     <name>TfrmMoveSetting</name>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esq.:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir.:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fica:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto↔Baixo</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão normal</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão real</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão de pó</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão fervente</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão mágico</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu grão 1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TfrmNew</name>
     <message>
         <source>New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo mundo</translation>
     </message>
     <message>
         <source>Select size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Free size</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg.:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo: 16 de largura e 24 de altura. Máximo: 32767 por lado e 16.777.216 células.</translation>
     </message>
 </context>
 <context>
     <name>TfrmSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraco automático</translation>
     </message>
     <message>
         <source>Enable drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar desenho</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloc.:</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visível</translation>
     </message>
     <message>
         <source>View FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir FPS</translation>
     </message>
     <message>
         <source>Use thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar thread</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TfrmTool</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>BG</translation>
     </message>
     <message>
         <source>Gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grão</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápis:</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar:</translation>
     </message>
 </context>
 <context>
     <name>TimelineMenu</name>
     <message>
         <source>Step &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;oltar um passo</translation>
     </message>
     <message>
         <source>&amp;Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do &amp;tempo</translation>
     </message>
     <message>
         <source>Save rep&amp;lay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar r&amp;eplay...</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animações (*.gif)</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar replay</translation>
     </message>
 </context>
 <context>
     <name>TimelineStrip</name>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>%1, %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 atrás</translation>
     </message>
     <message>
         <source>Timeline off</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do tempo desligada</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada guardado</translation>
     </message>
     <message>
         <source>%1, %2 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 guardados</translation>
     </message>
 </context>
 <context>
     <name>WorldInfoPanel</name>
     <message>
         <source>About this world</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre este mundo</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título</translation>
     </message>
     <message>
         <source>T&amp;ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xto</translation>
     </message>
 </context>
 <context>
     <name>WorldKeeper</name>
     <message>
         <source>Cannot keep a recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar uma cópia de recuperação</translation>
     </message>
     <message>
         <source>Cannot keep the previous version</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a versão anterior</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar</translation>
     </message>
     <message>
         <source>The world was kept in the recovery folder</source>
-        <translation type="unfinished"></translation>
+        <translation>O mundo foi guardado na pasta de recuperação</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir</translation>
     </message>
 </context>
 <context>
     <name>WorldMenu</name>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mundo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar um passo</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>&amp;Clear world</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar mundo</translation>
     </message>
     <message>
         <source>Remove &amp;grains</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &amp;grãos</translation>
     </message>
     <message>
         <source>Spee&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Velo&amp;cidade</translation>
     </message>
     <message>
         <source>&amp;Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Máxima</translation>
     </message>
     <message>
         <source>F&amp;ast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>Sa&amp;ve picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar imagem...</translation>
     </message>
     <message>
         <source>Rec&amp;ord animation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a&amp;nimação...</translation>
     </message>
     <message>
         <source>Pr&amp;evious versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versões anteriores...</translation>
     </message>
     <message>
         <source>&amp;About this world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre este &amp;mundo...</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>Pictures are saved as .png, .bmp, .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens são salvas como .png, .bmp, .jpg ou .jpeg.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animações (*.gif)</translation>
     </message>
     <message>
         <source>Record animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar animação</translation>
     </message>
 </context>
 </TS>

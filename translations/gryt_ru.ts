@@ -13,210 +13,218 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: gryt [МИР.gryt]
+Рисуйте падающим гритом и смотрите, как он течёт.
+
+Если указан файл мира, Gryt откроет его; если нет, покажет мир без имени,
+сохранённый при последнем закрытии (или новый мир).
+
+  --help     Показать эту справку.
+  --version  Вывести номер версии.
+</translation>
     </message>
 </context>
 <context>
     <name>DrawMenu</name>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рисование</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;От руки</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Линия</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прямоугольник</translation>
     </message>
     <message>
         <source>Fille&amp;d rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрашенный прямоугольник</translation>
     </message>
     <message>
         <source>F&amp;ill</source>
-        <translation type="unfinished"></translation>
+        <translation>Зал&amp;ивка</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыделение</translation>
     </message>
     <message>
         <source>Lar&amp;ger pen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Увеличить перо</translation>
     </message>
     <message>
         <source>Smaller pe&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;меньшить перо</translation>
     </message>
     <message>
         <source>Cancel shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить фигуру</translation>
     </message>
 </context>
 <context>
     <name>ExamplesMenu</name>
     <message>
         <source>&amp;Example worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Примеры миров</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>файл блокировки постоянно меняется</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>it could not be read (%1), so it is not overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удалось прочитать (%1), поэтому он не будет перезаписан</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>The language changes when Gryt starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык сменится при следующем запуске Gryt.</translation>
     </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>%1 did not understand its command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 не поняла свою командную строку.</translation>
     </message>
     <message>
         <source>%1 did not find the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 не нашла файл.</translation>
     </message>
     <message>
         <source>%1 found no program to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 не нашла, чем открыть файл.</translation>
     </message>
     <message>
         <source>%1 could not show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 не смогла показать файл.</translation>
     </message>
     <message>
         <source>%1 ended with status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 завершилась с кодом %2.</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 была прервана сигналом %2.</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersions</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>larger than the %1 kept for previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>больше %1, отведённых под предыдущие версии</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
 </context>
 <context>
     <name>PreviousVersionsDialog</name>
     <message>
         <source>Previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущие версии</translation>
     </message>
     <message>
         <source>No previous versions of world files are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущих версий файлов миров нет.</translation>
     </message>
     <message>
         <source>The versions kept of world files, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущие версии файлов миров: каждая сохранена перед тем, как файл был перезаписан. Версия откроется как мир без имени.</translation>
     </message>
     <message>
         <source>No previous versions of %1 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущих версий файла %1 нет.</translation>
     </message>
     <message>
         <source>The versions kept of %1, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущие версии файла %1: каждая сохранена перед тем, как файл был перезаписан. Версия откроется как мир без имени.</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>World file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл мира</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущенных кадров нет.</translation>
     </message>
     <message>
         <source>%1 dropped: the encoder fell behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: кодировщик не успевал.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames were</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущен %n кадр</numerusform>
+            <numerusform>Пропущено %n кадра</numerusform>
+            <numerusform>Пропущено %n кадров</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 размером %2 × %3 пикс., %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n кадр</numerusform>
+            <numerusform>%n кадра</numerusform>
+            <numerusform>%n кадров</numerusform>
         </translation>
     </message>
     <message>
         <source>Animation saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация сохранена.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
 </context>
 <context>
@@ -224,857 +232,858 @@ it kept at its last close (or a new one).
     <message>
         <source>Gryt ended without saving these worlds, and kept copies of them.
 Restore one to go on with it, discard the copies you no longer need, or keep them for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt завершил работу, не сохранив эти миры, но оставил их копии.
+Восстановите копию, чтобы продолжить работу с миром, удалите ненужные копии или оставьте их на потом.</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Мир</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восстановить</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Позже</translation>
     </message>
     <message>
         <source>damaged: </source>
-        <translation type="unfinished"></translation>
+        <translation>повреждена: </translation>
     </message>
     <message>
         <source>A world without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Мир без имени файла</translation>
     </message>
     <message>
         <source>Discard %1 recovery copies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить копии для восстановления (%1)?</translation>
     </message>
     <message>
         <source>A discarded copy is deleted and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённую копию нельзя будет восстановить.</translation>
     </message>
     <message>
         <source>Cannot discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>и ещё %1</translation>
     </message>
     <message>
         <source>Cannot discard %1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить копии (%1)</translation>
     </message>
 </context>
 <context>
     <name>RecoveryFolder</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без имени</translation>
     </message>
     <message>
         <source>cannot make the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>нет свободного имени</translation>
     </message>
 </context>
 <context>
     <name>RegionClipboard</name>
     <message>
         <source>the clipboard did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>буфер обмена не ответил</translation>
     </message>
 </context>
 <context>
     <name>RegionMenu</name>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;всё</translation>
     </message>
     <message>
         <source>&amp;Copy region</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать область</translation>
     </message>
     <message>
         <source>Cu&amp;t region</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;резать область</translation>
     </message>
     <message>
         <source>D&amp;elete region</source>
-        <translation type="unfinished"></translation>
+        <translation>Уд&amp;алить область</translation>
     </message>
     <message>
         <source>&amp;Paste region</source>
-        <translation type="unfinished"></translation>
+        <translation>Вс&amp;тавить область</translation>
     </message>
     <message>
         <source>Paste fr&amp;om file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из &amp;файла...</translation>
     </message>
     <message>
         <source>T&amp;urn region</source>
-        <translation type="unfinished"></translation>
+        <translation>Пов&amp;ернуть область</translation>
     </message>
     <message>
         <source>&amp;Mirror left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить слева &amp;направо</translation>
     </message>
     <message>
         <source>Mirror top to &amp;bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить &amp;сверху вниз</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>недостаточно памяти</translation>
     </message>
     <message>
         <source>Cannot copy the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать область.</translation>
     </message>
     <message>
         <source>Cannot cut the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вырезать область.</translation>
     </message>
     <message>
         <source>The clipboard holds no region.</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет области.</translation>
     </message>
     <message>
         <source>Copy a region first with Copy region or Cut region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала скопируйте область командой «Копировать область» или «Вырезать область».</translation>
     </message>
     <message>
         <source>The clipboard holds a damaged region.</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена повреждённая область.</translation>
     </message>
     <message>
         <source>Cannot paste the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вставить область.</translation>
     </message>
     <message>
         <source>Paste from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из файла</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть</translation>
     </message>
     <message>
         <source>Cannot turn the region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось повернуть область.</translation>
     </message>
 </context>
 <context>
     <name>ReplaySaver</name>
     <message>
         <source>Nothing of the world&apos;s past is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>От прошлого мира ничего не сохранилось.</translation>
     </message>
     <message>
         <source>Saving the replay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение повтора...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить повтор</translation>
     </message>
     <message>
         <source>%1 of %2 by %3 pixels, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 размером %2 × %3 пикс., %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n кадр</numerusform>
+            <numerusform>%n кадра</numerusform>
+            <numerusform>%n кадров</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор сохранён.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
 </context>
 <context>
     <name>TDirectBitmap</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА</translation>
     </message>
     <message>
         <source>%1 by %2 cells: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 клеток: %3</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Gryt file (*.gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Gryt (*.gryt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Точечные рисунки (*.bmp)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый мир</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>Load &amp;Btimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить &amp;изображение</translation>
     </message>
     <message>
         <source>Load to forground</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить на передний план</translation>
     </message>
     <message>
         <source>Load to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить на фон</translation>
     </message>
     <message>
         <source>Save as(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Save and e&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и в&amp;ыйти</translation>
     </message>
     <message>
         <source>Exit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти без сохранения</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Масштаб</translation>
     </message>
     <message>
         <source>Real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальный размер</translation>
     </message>
     <message>
         <source>View drawing &amp;tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно &amp;рисования</translation>
     </message>
     <message>
         <source>View gryt &amp;setting window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно настроек &amp;грита</translation>
     </message>
     <message>
         <source>View setting window(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно &amp;настроек</translation>
     </message>
     <message>
         <source>Precise &amp;color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Точная настройка &amp;цвета</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Cannot save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки в %1: %2</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАПИСЬ</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>FPS:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:%1</translation>
     </message>
     <message>
         <source>(recovered from %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(восстановлен из %1)</translation>
     </message>
     <message>
         <source>(copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(копия)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt belongs to another Gryt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как (Default.gryt занят другим запущенным Gryt)</translation>
     </message>
     <message>
         <source>Save as (Default.gryt holds another Gryt&apos;s world)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как (в Default.gryt сохранён мир другого Gryt)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>Load picture to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить изображение на передний план</translation>
     </message>
     <message>
         <source>Load picture to background</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить изображение на фон</translation>
     </message>
     <message>
         <source>Cannot read the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать изображение.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось показать страницу справки.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдена программа для её просмотра.</translation>
     </message>
     <message>
         <source>The page is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница отсутствует.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>About gryt...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Gryt</translation>
     </message>
     <message>
         <source>Gryt ver %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gryt версии %1 для Linux</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>TfrmColor</name>
     <message>
         <source>Precise color setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Точная настройка цвета</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>TfrmGrytSetting</name>
     <message>
         <source>Setting gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки грита</translation>
     </message>
     <message>
         <source>Gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Грит 1</translation>
     </message>
     <message>
         <source>Gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Грит 2</translation>
     </message>
     <message>
         <source>Change color1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет 1...</translation>
     </message>
     <message>
         <source>Change color2</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет 2...</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный грит</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальный грит</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыльный грит</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Кипящий грит</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Волшебный грит</translation>
     </message>
     <message>
         <source>User gryt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой грит 1</translation>
     </message>
     <message>
         <source>User gryt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой грит 2</translation>
     </message>
     <message>
         <source>Customize user gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить свой грит 1</translation>
     </message>
     <message>
         <source>Customize user gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить свой грит 2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>User gryt2</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой грит 2</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой грит 1</translation>
     </message>
 </context>
 <context>
     <name>TfrmMoveSetting</name>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Соседи:</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>Г</translation>
     </message>
     <message>
         <source>Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>↑:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>←:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation type="unfinished"></translation>
+        <translation>↓:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>→:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх&lt;-&gt;низ</translation>
     </message>
     <message>
         <source>Normal gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный грит</translation>
     </message>
     <message>
         <source>Real gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальный грит</translation>
     </message>
     <message>
         <source>Dusty gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыльный грит</translation>
     </message>
     <message>
         <source>Boiling gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Кипящий грит</translation>
     </message>
     <message>
         <source>Magical gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Волшебный грит</translation>
     </message>
     <message>
         <source>User gryt1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой грит 1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>TfrmNew</name>
     <message>
         <source>New gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый мир</translation>
     </message>
     <message>
         <source>Select size</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор размера</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Малый</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой</translation>
     </message>
     <message>
         <source>Free size</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой размер</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина должна быть не меньше 16, высота не меньше 24, каждая сторона не больше 32767, а всего не больше 16 777 216 клеток.</translation>
     </message>
 </context>
 <context>
     <name>TfrmSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать люк</translation>
     </message>
     <message>
         <source>Enable drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скор.:</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх окон</translation>
     </message>
     <message>
         <source>View FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ FPS</translation>
     </message>
     <message>
         <source>Use thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Отд. поток</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>TfrmTool</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Стена</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Gryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Грит</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо:</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик:</translation>
     </message>
 </context>
 <context>
     <name>TimelineMenu</name>
     <message>
         <source>Step &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг &amp;назад</translation>
     </message>
     <message>
         <source>&amp;Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ш&amp;кала времени</translation>
     </message>
     <message>
         <source>Save rep&amp;lay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пов&amp;тор...</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимации (*.gif)</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить повтор</translation>
     </message>
 </context>
 <context>
     <name>TimelineStrip</name>
     <message numerus="yes">
         <source>%n steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас</translation>
     </message>
     <message>
         <source>%1, %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 назад</translation>
     </message>
     <message>
         <source>Timeline off</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала времени выключена</translation>
     </message>
     <message>
         <source>Nothing kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не сохранено</translation>
     </message>
     <message>
         <source>%1, %2 kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1, %2</translation>
     </message>
 </context>
 <context>
     <name>WorldInfoPanel</name>
     <message>
         <source>About this world</source>
-        <translation type="unfinished"></translation>
+        <translation>Об этом мире</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Название</translation>
     </message>
     <message>
         <source>T&amp;ext</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Текст</translation>
     </message>
 </context>
 <context>
     <name>WorldKeeper</name>
     <message>
         <source>Cannot keep a recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить копию для восстановления</translation>
     </message>
     <message>
         <source>Cannot keep the previous version</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить предыдущую версию</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>The world was kept in the recovery folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Мир сохранён в папке копий для восстановления</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть</translation>
     </message>
 </context>
 <context>
     <name>WorldMenu</name>
     <message>
         <source>&amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мир</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пауза</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шаг</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть</translation>
     </message>
     <message>
         <source>&amp;Clear world</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;чистить мир</translation>
     </message>
     <message>
         <source>Remove &amp;grains</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать &amp;грит</translation>
     </message>
     <message>
         <source>Spee&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скорость</translation>
     </message>
     <message>
         <source>&amp;Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Самая &amp;быстрая</translation>
     </message>
     <message>
         <source>F&amp;ast</source>
-        <translation type="unfinished"></translation>
+        <translation>Б&amp;ыстрая</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обычная</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Медленная</translation>
     </message>
     <message>
         <source>Sa&amp;ve picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;изображение...</translation>
     </message>
     <message>
         <source>Rec&amp;ord animation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Записать анимацию...</translation>
     </message>
     <message>
         <source>Pr&amp;evious versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;редыдущие версии...</translation>
     </message>
     <message>
         <source>&amp;About this world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Об &amp;этом мире...</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>Pictures are saved as .png, .bmp, .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения сохраняются в форматах .png, .bmp, .jpg и .jpeg.</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимации (*.gif)</translation>
     </message>
     <message>
         <source>Record animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать анимацию</translation>
     </message>
 </context>
 </TS>
