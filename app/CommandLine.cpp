@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/LanguageChooser.h"
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
@@ -12,7 +13,13 @@ int answerInfoOption(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0) {
-        // Without a translator installed this is the text as written here.
+        // The usage in the user's language, which needs an application object to hold its
+        // translation; still no display.
+        int count = 1;
+        const QCoreApplication texts(count, argv);
+        LanguageChooser language;
+        language.installFor(QCoreApplication::applicationDirPath());
+        //: Keep the lines under 80 characters and the options' column aligned.
         const QString usage = QCoreApplication::translate(
             "CommandLine",
             "Usage: gryt [WORLD.gryt]\n"

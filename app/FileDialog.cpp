@@ -1,6 +1,7 @@
 #include "app/FileDialog.h"
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -50,5 +51,6 @@ QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
 }
 
 QStringList worldFileFilters() {
-    return {QStringLiteral("Gryt files (*.gryt)"), QStringLiteral("All files (*)")};
+    return {QCoreApplication::translate("FileDialog", "Gryt files (*.gryt)"),
+            QCoreApplication::translate("FileDialog", "All files (*)")};
 }

@@ -24,6 +24,9 @@ LanguageMenu::LanguageMenu(QMenu* parent, QWidget* window) : QObject(parent), wi
         item->setCheckable(true);
         group->addAction(item);
     }
+    // Said before the choice too: the windows already made keep their texts.
+    Language1->addSeparator();
+    Language1->addAction(tr("Applies at the next start"))->setEnabled(false);
     connect(group, &QActionGroup::triggered, this, &LanguageMenu::choose);
 }
 

@@ -1,5 +1,6 @@
 #include "app/RecoveryDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ReasonText.h"
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
@@ -61,7 +62,8 @@ void RecoveryDialog::fillList() {
     list->clear();
     for (const RecoveryCopy& copy : copies) {
         const QString size =
-            copy.damaged ? tr("damaged: ") + copy.reason
+            //: Shown in the Size column, before the reason the copy cannot be read.
+            copy.damaged ? tr("damaged: ") + reasonText(copy.reason)
                          : QStringLiteral("%1 x %2").arg(copy.size.width()).arg(copy.size.height());
         // The whole path: a name alone ("passwd") hides where a restored world came from.
         const QString file = RecoveryFolder::shownPath(copy.originalPath);

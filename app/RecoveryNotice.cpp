@@ -1,5 +1,6 @@
 #include "app/RecoveryNotice.h"
 #include "platform/MessageBox.h"
+#include "platform/ReasonText.h"
 #include <QMessageBox>
 
 RecoveryNotice::RecoveryNotice(const QString& text, QWidget* window)
@@ -12,6 +13,6 @@ void RecoveryNotice::tell(const QString& reason) {
                                 window);
         shown->setWindowModality(Qt::NonModal); // the world goes on meanwhile
     }
-    shown->setInformativeText(reason);
+    shown->setInformativeText(reasonText(reason));
     shown->show();
 }

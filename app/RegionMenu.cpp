@@ -7,6 +7,7 @@
 #include "core/HeadlessWorld.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBox.h"
+#include "platform/ReasonText.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ void RegionMenu::showState() {
 }
 
 void RegionMenu::tell(const QString& text, const QString& detail) {
-    platform::showMessage(window, QStringLiteral("Gryt"), text, detail);
+    platform::showMessage(window, QStringLiteral("Gryt"), text, reasonText(detail));
 }
 
 // --- Selection ------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OpenDocument.h"
 #include "platform/PictureFile.h"
+#include "platform/ReasonText.h"
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -635,7 +636,7 @@ void TForm1::loadBitmapFile(const QString& path, bool foreground) {
     if (undecodable) // the decoder's reason under our own words, as for other files
         platform::showFileProblem(this, tr("Cannot read the picture."), path, error);
     else if (!error.isEmpty())
-        platform::showMessage(this, kCaption, error, QDir::toNativeSeparators(path));
+        platform::showMessage(this, kCaption, reasonText(error), QDir::toNativeSeparators(path));
 }
 
 int TForm1::nearestColorIndex(uint32_t color, bool foreground) const {

@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+#include "platform/ReasonText.h"
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
@@ -47,7 +48,7 @@ void showMessage(QWidget* parent, const QString& caption, const QString& text,
 void showFileProblem(QWidget* parent, const QString& text, const QString& path,
                      const QString& reason) {
     showMessage(parent, QStringLiteral("Gryt"), text,
-                QDir::toNativeSeparators(path) + u'\n' + reason);
+                QDir::toNativeSeparators(path) + u'\n' + reasonText(reason));
 }
 
 void setMessagesToStandardError(bool on) {

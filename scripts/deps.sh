@@ -6,8 +6,10 @@
 #   deps.sh package   also what building the Debian package needs
 set -euo pipefail
 mode=${1:-run}
-# gryt-cli writes animations with giflib; the timeline compresses with zstd.
-packages=(cmake make g++ qt6-base-dev libgif-dev libzstd-dev)
+# gryt-cli writes animations with giflib; the timeline compresses with zstd. Qt's Linguist
+# tools compile the translations, and Qt's own translations make its dialogs match them.
+packages=(cmake make g++ qt6-base-dev libgif-dev libzstd-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "$mode" in
 run) ;;
 # Tests run on Qt's offscreen platform, so no X server is needed for them.

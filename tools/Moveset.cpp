@@ -46,6 +46,7 @@ TfrmMoveSetting::TfrmMoveSetting(QWidget* parent) : QWidget(parent) {
         return box;
     };
     Label2 = label(QT_TR_NOOP("Status:"), 8, 36);
+    //: One letter for the grain itself, between the check boxes of its four neighbours.
     Label1 = label(QT_TR_NOOP("S"), 79, 35);
     CheckBox1 = check(76, 12);
     CheckBox2 = check(56, 32);

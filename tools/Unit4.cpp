@@ -38,6 +38,7 @@ TfrmTool::TfrmTool(QWidget* parent) : QWidget(parent) {
         return button;
     };
     SpeedButton1 = makeModeButton(tr("Wall"), 5, 36);
+    //: Background: a button about 40 pixels wide, beside "Wall" and "Gryt".
     SpeedButton2 = makeModeButton(tr("BG"), 45, 37);
     SpeedButton3 = makeModeButton(tr("Gryt"), 86, 36);
     // Exclusive: pressing the button already down keeps it down, and its click still runs.

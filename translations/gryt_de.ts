@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>Aufruf: gryt [WELT.gryt]
 Male mit fallenden Körnern und sieh zu, wie sie fließen.
 
@@ -75,6 +76,17 @@ die es beim letzten Beenden aufbewahrt hat (oder eine neue).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Gryt-Dateien (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -97,6 +109,10 @@ die es beim letzten Beenden aufbewahrt hat (oder eine neue).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Gryt.</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>Gilt ab dem nächsten Start</translation>
     </message>
 </context>
 <context>
@@ -189,6 +205,205 @@ die es beim letzten Beenden aufbewahrt hat (oder eine neue).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>der Ordner ist nicht beschreibbar (%1)</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>keine Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>nur Schreiben ist möglich</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>kein Thread zum Schreiben verfügbar</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>keine Weltdatei</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>ungültige Weltgröße %1</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>ungültige Kornanzahl</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>ungültige Textlänge</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>keine Weltdatei geöffnet</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>keine Welt zum Speichern</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>Welt zu groß für eine Weltdatei</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>kein Speicher frei für die Zellen der Welt</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>keine Bereichsdaten</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>Bereichsdaten enden zu früh</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>Bereichsdaten enthalten Bytes nach den Zellen</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>ungültige Bereichsgröße %1</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>die Welt hat ihre Größe geändert</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>beschädigter Zwischenstand</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>nichts aufbewahrt</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>keine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>der Bitmap-Kopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>unbekannte Art von Bitmap-Kopf</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>ungültige Bitmap-Breite</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>ungültige Bitmap-Höhe</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>ungültige Bitmap-Größe</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>ungültige Anzahl von Bitmap-Ebenen</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>ungültige Pixelgröße der Bitmap</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>Bitmap-Kompression, die nicht sicher gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>die Farbmasken fehlen</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>eine Farbmaske ist leer</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>mehr Palettenfarben als Pixelwerte</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>die Bitmap-Palette ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>die Pixeldaten überlappen den Bitmap-Kopf</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>die Pixeldaten beginnen hinter dem Dateiende</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>es fehlen Pixelzeilen</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>die komprimierten Pixel enden zu früh</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>die komprimierten Pixel enden vor dem Bild</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>die komprimierten Pixel überspringen einige Pixel</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>eine komprimierte Folge verlässt ihre Zeile</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>eine komprimierte Zeile lässt Pixel unbelegt</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -263,6 +478,7 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>beschädigt: </translation>
     </message>
     <message>
@@ -724,6 +940,7 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>K</translation>
     </message>
     <message>
@@ -877,6 +1094,7 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>HG</translation>
     </message>
     <message>

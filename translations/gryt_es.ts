@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>Uso: gryt [MUNDO.gryt]
 Pinta con granos que caen y míralos fluir.
 
@@ -75,6 +76,17 @@ que guardó al cerrarse la última vez (o uno nuevo).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Archivos de Gryt (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -97,6 +109,10 @@ que guardó al cerrarse la última vez (o uno nuevo).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>El idioma cambiará la próxima vez que se inicie Gryt.</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>Se aplica en el próximo inicio</translation>
     </message>
 </context>
 <context>
@@ -189,6 +205,205 @@ que guardó al cerrarse la última vez (o uno nuevo).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>no se puede crear</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>no se puede escribir</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>no se puede reemplazar</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>no se puede escribir en la carpeta (%1)</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>no hay ningún archivo abierto</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>solo se puede escribir</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>no hay ningún hilo para escribirlo</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>no es un archivo de mundo</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>tamaño de mundo no válido %1</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>número de granos no válido</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>longitud de texto no válida</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>no hay ningún archivo de mundo abierto</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>no hay ningún mundo que guardar</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>mundo demasiado grande para un archivo de mundo</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>no hay memoria para las celdas del mundo</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>no son datos de región</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>los datos de región terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>los datos de región tienen bytes después de las celdas</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>tamaño de región no válido %1</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>el mundo cambió de tamaño</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>estado guardado dañado</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>no se conserva nada</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>no es un archivo BMP</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>la cabecera del mapa de bits está truncada</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>tipo de cabecera de mapa de bits desconocido</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>ancho de mapa de bits no válido</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>alto de mapa de bits no válido</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>tamaño de mapa de bits no válido</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>número de planos de mapa de bits no válido</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>tamaño de píxel de mapa de bits no válido</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>compresión de mapa de bits que no se puede leer con seguridad</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>faltan las máscaras de color</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>una máscara de color está vacía</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>más colores de paleta que valores de píxel</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>la paleta del mapa de bits está truncada</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>los datos de píxeles se solapan con la cabecera del mapa de bits</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>los datos de píxeles empiezan después del final del archivo</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>faltan filas de píxeles</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>los píxeles comprimidos terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>los píxeles comprimidos terminan antes que la imagen</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>los píxeles comprimidos omiten algunos píxeles</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>una secuencia comprimida se sale de su fila</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>una fila comprimida deja píxeles sin definir</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -263,6 +478,7 @@ Restaura uno para seguir con él, descarta las copias que ya no necesites o cons
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>dañada: </translation>
     </message>
     <message>
@@ -724,6 +940,7 @@ Restaura uno para seguir con él, descarta las copias que ya no necesites o cons
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>G</translation>
     </message>
     <message>
@@ -877,6 +1094,7 @@ Restaura uno para seguir con él, descarta las copias que ya no necesites o cons
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>Fondo</translation>
     </message>
     <message>

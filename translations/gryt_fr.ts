@@ -13,10 +13,11 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
-        <translation>Utilisation : gryt [MONDE.gryt]
-Peignez avec des grains qui tombent et regardez-les s'écouler.
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
+        <translation>Utilisation&#xa0;: gryt [MONDE.gryt]
+Peignez avec des grains qui tombent et regardez-les s&apos;écouler.
 
-Avec un fichier de monde, Gryt l'ouvre ; sans fichier, il affiche le monde
+Avec un fichier de monde, Gryt l&apos;ouvre&#x202f;; sans fichier, il affiche le monde
 sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
 
   --help     Afficher ce texte.
@@ -71,7 +72,18 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
     <name>ExamplesMenu</name>
     <message>
         <source>&amp;Example worlds</source>
-        <translation>&amp;Mondes d'exemple</translation>
+        <translation>&amp;Mondes d&apos;exemple</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Fichiers Gryt (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -85,7 +97,7 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
     <name>IniFile</name>
     <message>
         <source>it could not be read (%1), so it is not overwritten</source>
-        <translation>il n'a pas pu être lu (%1), il n'est donc pas écrasé</translation>
+        <translation>il n&apos;a pas pu être lu (%1), il n&apos;est donc pas écrasé</translation>
     </message>
 </context>
 <context>
@@ -98,28 +110,32 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
         <source>The language changes when Gryt starts again.</source>
         <translation>La langue changera au prochain démarrage de Gryt.</translation>
     </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>Effectif au prochain démarrage</translation>
+    </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>%1 did not understand its command line.</source>
-        <translation>%1 n'a pas compris sa ligne de commande.</translation>
+        <translation>%1 n&apos;a pas compris sa ligne de commande.</translation>
     </message>
     <message>
         <source>%1 did not find the file.</source>
-        <translation>%1 n'a pas trouvé le fichier.</translation>
+        <translation>%1 n&apos;a pas trouvé le fichier.</translation>
     </message>
     <message>
         <source>%1 found no program to show it.</source>
-        <translation>%1 n'a trouvé aucun programme pour l'afficher.</translation>
+        <translation>%1 n&apos;a trouvé aucun programme pour l&apos;afficher.</translation>
     </message>
     <message>
         <source>%1 could not show it.</source>
-        <translation>%1 n'a pas pu l'afficher.</translation>
+        <translation>%1 n&apos;a pas pu l&apos;afficher.</translation>
     </message>
     <message>
         <source>%1 ended with status %2.</source>
-        <translation>%1 s'est terminé avec le code de sortie %2.</translation>
+        <translation>%1 s&apos;est terminé avec le code de sortie %2.</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
@@ -153,19 +169,19 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
     </message>
     <message>
         <source>No previous versions of world files are kept.</source>
-        <translation>Aucune version précédente de fichier de monde n'est conservée.</translation>
+        <translation>Aucune version précédente de fichier de monde n&apos;est conservée.</translation>
     </message>
     <message>
         <source>The versions kept of world files, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation>Les versions conservées des fichiers de monde, chacune copiée avant qu'un enregistrement ne remplace le fichier. Une version s'ouvre comme un monde sans nom.</translation>
+        <translation>Les versions conservées des fichiers de monde, chacune copiée avant qu&apos;un enregistrement ne remplace le fichier. Une version s&apos;ouvre comme un monde sans nom.</translation>
     </message>
     <message>
         <source>No previous versions of %1 are kept.</source>
-        <translation>Aucune version précédente de %1 n'est conservée.</translation>
+        <translation>Aucune version précédente de %1 n&apos;est conservée.</translation>
     </message>
     <message>
         <source>The versions kept of %1, each taken before a save replaced it. One opens as an untitled world.</source>
-        <translation>Les versions conservées de %1, chacune copiée avant qu'un enregistrement ne remplace le fichier. Une version s'ouvre comme un monde sans nom.</translation>
+        <translation>Les versions conservées de %1, chacune copiée avant qu&apos;un enregistrement ne remplace le fichier. Une version s&apos;ouvre comme un monde sans nom.</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -189,14 +205,213 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>création impossible</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>écriture impossible</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>remplacement impossible</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>le dossier n&apos;est pas accessible en écriture (%1)</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>aucun fichier ouvert</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>seule l&apos;écriture est possible</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>aucun thread pour l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>fin de fichier prématurée</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>pas un fichier de monde</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>taille de monde invalide %1</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>nombre de grains invalide</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>longueur de texte invalide</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>aucun fichier de monde ouvert</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>aucun monde à enregistrer</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>monde trop grand pour un fichier de monde</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>impossible de réserver la mémoire des cellules du monde</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>pas des données de région</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>les données de région s&apos;arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>les données de région ont des octets après les cellules</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>taille de région invalide %1</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>le monde a changé de taille</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>état enregistré endommagé</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>rien n&apos;est conservé</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>pas un fichier BMP</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>l&apos;en-tête du bitmap est tronqué</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>type d&apos;en-tête de bitmap inconnu</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>largeur de bitmap invalide</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>hauteur de bitmap invalide</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>taille de bitmap invalide</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>nombre de plans de bitmap invalide</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>taille de pixel de bitmap invalide</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>compression de bitmap impossible à lire sans risque</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>les masques de couleur manquent</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>un masque de couleur est vide</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>plus de couleurs de palette que de valeurs de pixel</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>la palette du bitmap est tronquée</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>les données de pixels chevauchent l&apos;en-tête du bitmap</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>les données de pixels commencent après la fin du fichier</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>des lignes de pixels manquent</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>les pixels compressés s&apos;arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>les pixels compressés s&apos;arrêtent avant la fin de l&apos;image</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>les pixels compressés sautent des pixels</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>une séquence compressée sort de sa ligne</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>une ligne compressée laisse des pixels non définis</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
-        <translation>Aucune image n'a été sautée.</translation>
+        <translation>Aucune image n&apos;a été sautée.</translation>
     </message>
     <message>
         <source>%1 dropped: the encoder fell behind.</source>
-        <translation>%1 : l'encodeur a pris du retard.</translation>
+        <translation>%1&#xa0;: l&apos;encodeur a pris du retard.</translation>
     </message>
     <message numerus="yes">
         <source>%n frames were</source>
@@ -222,7 +437,7 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
 </context>
 <context>
@@ -230,8 +445,8 @@ sans nom gardé lors de sa dernière fermeture (ou un nouveau monde).
     <message>
         <source>Gryt ended without saving these worlds, and kept copies of them.
 Restore one to go on with it, discard the copies you no longer need, or keep them for later.</source>
-        <translation>Gryt s'est fermé sans enregistrer ces mondes et en a gardé des copies.
-Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez plus besoin ou gardez-les pour plus tard.</translation>
+        <translation>Gryt s&apos;est fermé sans enregistrer ces mondes et en a gardé des copies.
+Restaurez une copie pour reprendre son monde, supprimez celles dont vous n&apos;avez plus besoin ou gardez-les pour plus tard.</translation>
     </message>
     <message>
         <source>World</source>
@@ -263,7 +478,8 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>damaged: </source>
-        <translation>endommagée : </translation>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
+        <translation>endommagée&#xa0;: </translation>
     </message>
     <message>
         <source>A world without a file name</source>
@@ -271,7 +487,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Discard %1 recovery copies?</source>
-        <translation>Supprimer %1 copies de récupération ?</translation>
+        <translation>Supprimer %1 copies de récupération&#x202f;?</translation>
     </message>
     <message>
         <source>A discarded copy is deleted and cannot be restored.</source>
@@ -309,7 +525,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     <name>RegionClipboard</name>
     <message>
         <source>the clipboard did not answer</source>
-        <translation>le presse-papiers n'a pas répondu</translation>
+        <translation>le presse-papiers n&apos;a pas répondu</translation>
     </message>
 </context>
 <context>
@@ -368,7 +584,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Copy a region first with Copy region or Cut region.</source>
-        <translation>Copiez d'abord une région avec « Copier la région » ou « Couper la région ».</translation>
+        <translation>Copiez d&apos;abord une région avec «&#xa0;Copier la région&#xa0;» ou «&#xa0;Couper la région&#xa0;».</translation>
     </message>
     <message>
         <source>The clipboard holds a damaged region.</source>
@@ -384,7 +600,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot open</source>
-        <translation>Impossible d'ouvrir</translation>
+        <translation>Impossible d&apos;ouvrir</translation>
     </message>
     <message>
         <source>Cannot turn the region.</source>
@@ -395,7 +611,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     <name>ReplaySaver</name>
     <message>
         <source>Nothing of the world&apos;s past is kept.</source>
-        <translation>Rien du passé de ce monde n'est conservé.</translation>
+        <translation>Rien du passé de ce monde n&apos;est conservé.</translation>
     </message>
     <message>
         <source>Saving the replay...</source>
@@ -426,7 +642,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
 </context>
 <context>
@@ -437,7 +653,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>%1 by %2 cells: %3</source>
-        <translation>%1 sur %2 cellules : %3</translation>
+        <translation>%1 sur %2 cellules&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -460,7 +676,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot open file.</source>
-        <translation>Impossible d'ouvrir le fichier.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -520,7 +736,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>View drawing &amp;tool</source>
-        <translation>Afficher l'&amp;outil de dessin</translation>
+        <translation>Afficher l&apos;&amp;outil de dessin</translation>
     </message>
     <message>
         <source>View gryt &amp;setting window</source>
@@ -548,7 +764,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot save the settings to %1: %2</source>
-        <translation>Impossible d'enregistrer les réglages dans %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>REC</source>
@@ -560,7 +776,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>FPS:%1</source>
-        <translation>IPS : %1</translation>
+        <translation>IPS&#xa0;: %1</translation>
     </message>
     <message>
         <source>(recovered from %1)</source>
@@ -576,7 +792,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Save as (Default.gryt holds another Gryt&apos;s world)</source>
-        <translation>Enregistrer sous (Default.gryt contient le monde d'un autre Gryt)</translation>
+        <translation>Enregistrer sous (Default.gryt contient le monde d&apos;un autre Gryt)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -584,11 +800,11 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot open</source>
-        <translation>Impossible d'ouvrir</translation>
+        <translation>Impossible d&apos;ouvrir</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
     <message>
         <source>Load picture to foreground</source>
@@ -600,15 +816,15 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot read the picture.</source>
-        <translation>Impossible de lire l'image.</translation>
+        <translation>Impossible de lire l&apos;image.</translation>
     </message>
     <message>
         <source>Cannot show the help page.</source>
-        <translation>Impossible d'afficher la page d'aide.</translation>
+        <translation>Impossible d&apos;afficher la page d&apos;aide.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
-        <translation>Aucun programme n'a été trouvé pour l'afficher.</translation>
+        <translation>Aucun programme n&apos;a été trouvé pour l&apos;afficher.</translation>
     </message>
     <message>
         <source>The page is missing.</source>
@@ -720,31 +936,32 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>G</translation>
     </message>
     <message>
         <source>Up:</source>
-        <translation>↑ :</translation>
+        <translation>↑&#xa0;:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation>← :</translation>
+        <translation>←&#xa0;:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation>↓ :</translation>
+        <translation>↓&#xa0;:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>→ :</translation>
+        <translation>→&#xa0;:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation>Stop :</translation>
+        <translation>Stop&#xa0;:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
@@ -811,11 +1028,11 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Width:</source>
-        <translation>Larg. :</translation>
+        <translation>Larg.&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Haut. :</translation>
+        <translation>Haut.&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -827,7 +1044,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation>Il faut au moins 16 de large et 24 de haut, au plus 32 767 par côté et 16 777 216 cellules.</translation>
+        <translation>Il faut au moins 16 de large et 24 de haut, au plus 32&#x202f;767 par côté et 16&#x202f;777&#x202f;216 cellules.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +1063,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Always on top</source>
@@ -877,6 +1094,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>Fond</translation>
     </message>
     <message>
@@ -889,11 +1107,11 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Pen:</source>
-        <translation>Trait :</translation>
+        <translation>Trait&#xa0;:</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation>Gomme :</translation>
+        <translation>Gomme&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -930,7 +1148,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>Now</source>
@@ -950,7 +1168,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>%1, %2 kept</source>
-        <translation>Conservé : %1, %2</translation>
+        <translation>Conservé&#xa0;: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1198,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
     <message>
         <source>The world was kept in the recovery folder</source>
@@ -988,7 +1206,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot open</source>
-        <translation>Impossible d'ouvrir</translation>
+        <translation>Impossible d&apos;ouvrir</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1261,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Sa&amp;ve picture...</source>
-        <translation>Enregistrer l'&amp;image...</translation>
+        <translation>Enregistrer l&apos;&amp;image...</translation>
     </message>
     <message>
         <source>Rec&amp;ord animation...</source>
@@ -1063,7 +1281,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Save picture</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Pictures are saved as .png, .bmp, .jpg or .jpeg.</source>
@@ -1071,7 +1289,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n'avez 
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
     <message>
         <source>Animations (*.gif)</source>

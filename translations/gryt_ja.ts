@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>使い方: gryt [WORLD.gryt]
 落ちてくる粒で絵を描き、流れるようすを眺めるプログラムです。
 
@@ -76,6 +77,17 @@ it kept at its last close (or a new one).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Gryt ファイル (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -98,6 +110,10 @@ it kept at its last close (or a new one).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>言語は次に Gryt を起動したときに切り替わります。</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>次回の起動時に反映</translation>
     </message>
 </context>
 <context>
@@ -190,6 +206,205 @@ it kept at its last close (or a new one).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>作成できません</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>置き換えられません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>フォルダーに書き込めません（%1）</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>書き込みしかできません</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>書き込み用のスレッドを起動できません</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>ワールドファイルではありません</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>ワールドのサイズ %1 が不正です</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>粒の数が不正です</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>テキストの長さが不正です</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>ワールドファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>保存するワールドがありません</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>ワールドが大きすぎてワールドファイルに収まりません</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>ワールドのセル用のメモリを確保できません</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>範囲のデータではありません</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>範囲のデータが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>範囲のデータのセルの後ろに余分なバイトがあります</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>範囲のサイズ %1 が不正です</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>ワールドのサイズが変わりました</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>記録された状態が壊れています</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>何も記録されていません</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>BMP ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>ビットマップのヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>ビットマップのヘッダーの種類が不明です</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>ビットマップの幅が不正です</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>ビットマップの高さが不正です</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>ビットマップのサイズが不正です</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>ビットマップのプレーン数が不正です</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>ビットマップのピクセルあたりのビット数が不正です</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>ビットマップの圧縮形式を安全に読み込めません</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>色マスクがありません</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>色マスクの一つが空です</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>パレットの色数がピクセル値の数より多くなっています</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>ビットマップのパレットが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>ピクセルデータがビットマップのヘッダーと重なっています</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>ピクセルデータの開始位置がファイルの終わりより後ろにあります</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>ピクセルの行が足りません</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>圧縮されたピクセルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>圧縮されたピクセルが画像の終わりより前で終わっています</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>圧縮されたピクセルが一部のピクセルを飛ばしています</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>圧縮されたランが行からはみ出しています</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>圧縮された行に値のないピクセルが残っています</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -262,6 +477,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>破損: </translation>
     </message>
     <message>
@@ -722,6 +938,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>粒</translation>
     </message>
     <message>
@@ -875,6 +1092,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>背景</translation>
     </message>
     <message>

@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>Użycie: gryt [ŚWIAT.gryt]
 Maluj spadającym grytem i patrz, jak się przesypuje.
 
@@ -75,6 +76,17 @@ zachowany przy ostatnim zamknięciu (albo nowy świat).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Pliki Gryt (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -97,6 +109,10 @@ zachowany przy ostatnim zamknięciu (albo nowy świat).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>Język zmieni się po ponownym uruchomieniu programu Gryt.</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>Zadziała po ponownym uruchomieniu</translation>
     </message>
 </context>
 <context>
@@ -189,6 +205,205 @@ zachowany przy ostatnim zamknięciu (albo nowy świat).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>nie można utworzyć</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>nie można zapisać</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>nie można zastąpić</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>nie można zapisywać w folderze (%1)</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>żaden plik nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>możliwy jest tylko zapis</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>nie można uruchomić wątku zapisu</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>plik kończy się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>to nie jest plik świata</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>nieprawidłowy rozmiar świata %1</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>nieprawidłowa liczba grytów</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>nieprawidłowa długość tekstu</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>żaden plik świata nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>brak świata do zapisania</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>świat jest za duży na plik świata</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>nie można przydzielić pamięci na komórki świata</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>to nie są dane obszaru</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>dane obszaru kończą się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>dane obszaru mają nadmiarowe bajty za komórkami</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>nieprawidłowy rozmiar obszaru %1</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>świat zmienił rozmiar</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>uszkodzony zapisany stan</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>nic nie zachowano</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>to nie jest plik BMP</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>nagłówek bitmapy jest ucięty</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>nieznany rodzaj nagłówka bitmapy</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>nieprawidłowa szerokość bitmapy</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>nieprawidłowa wysokość bitmapy</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>nieprawidłowy rozmiar bitmapy</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>nieprawidłowa liczba płaszczyzn bitmapy</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>nieprawidłowa liczba bitów na piksel bitmapy</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>kompresja bitmapy, której nie da się bezpiecznie odczytać</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>brak masek kolorów</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>jedna z masek kolorów jest pusta</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>paleta ma więcej kolorów niż możliwych wartości piksela</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>paleta bitmapy jest ucięta</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>dane pikseli nachodzą na nagłówek bitmapy</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>dane pikseli zaczynają się za końcem pliku</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>brakuje wierszy pikseli</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>plik kończy się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>skompresowane piksele kończą się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>skompresowane piksele kończą się przed końcem obrazu</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>skompresowane piksele pomijają część pikseli</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>skompresowana seria wychodzi poza swój wiersz</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>skompresowany wiersz pozostawia nieustawione piksele</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -265,6 +480,7 @@ Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie 
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>uszkodzona: </translation>
     </message>
     <message>
@@ -727,6 +943,7 @@ Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie 
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>G</translation>
     </message>
     <message>
@@ -830,7 +1047,7 @@ Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie 
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
-        <translation>Szer. co najmniej 16, wys. co najmniej 24; najwyżej 32767 na bok i 16 777 216 komórek.</translation>
+        <translation>Szer. co najmniej 16, wys. co najmniej 24; najwyżej 32767 na bok i 16&#xa0;777&#xa0;216 komórek.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1097,7 @@ Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie 
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>Tło</translation>
     </message>
     <message>

@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>Uso: gryt [MUNDO.gryt]
 Pinte com grãos que caem e veja-os escorrer.
 
@@ -75,6 +76,17 @@ sem título guardado ao ser fechado da última vez (ou um mundo novo).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Arquivos Gryt (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -97,6 +109,10 @@ sem título guardado ao ser fechado da última vez (ou um mundo novo).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>O novo idioma vale a partir da próxima vez que o Gryt for iniciado.</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>Vale a partir do próximo início</translation>
     </message>
 </context>
 <context>
@@ -189,6 +205,205 @@ sem título guardado ao ser fechado da última vez (ou um mundo novo).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>não foi possível criar</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>não foi possível gravar</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>não foi possível substituir</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>não é possível gravar na pasta (%1)</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>nenhum arquivo aberto</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>só é possível gravar</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>nenhuma thread para gravá-lo</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>o arquivo termina antes do esperado</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>não é um arquivo de mundo</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>tamanho de mundo inválido %1</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>número de grãos inválido</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>comprimento de texto inválido</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>nenhum arquivo de mundo aberto</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>nenhum mundo para salvar</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>mundo grande demais para um arquivo de mundo</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>sem memória para as células do mundo</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>não são dados de região</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>os dados de região terminam antes do esperado</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>os dados de região têm bytes depois das células</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>tamanho de região inválido %1</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>o mundo mudou de tamanho</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>estado salvo danificado</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>nada guardado</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>não é um arquivo BMP</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>o cabeçalho do bitmap está incompleto</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>tipo desconhecido de cabeçalho de bitmap</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>largura de bitmap inválida</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>altura de bitmap inválida</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>tamanho de bitmap inválido</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>número de planos do bitmap inválido</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>tamanho de pixel do bitmap inválido</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>compressão de bitmap que não pode ser lida com segurança</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>faltam as máscaras de cor</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>uma máscara de cor está vazia</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>mais cores na paleta do que valores de pixel</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>a paleta do bitmap está incompleta</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>os dados de pixel se sobrepõem ao cabeçalho do bitmap</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>os dados de pixel começam depois do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>faltam linhas de pixels</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>o arquivo termina antes do esperado</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>os pixels comprimidos terminam antes do esperado</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>os pixels comprimidos terminam antes da imagem</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>os pixels comprimidos pulam alguns pixels</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>uma sequência comprimida sai da sua linha</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>uma linha comprimida deixa pixels sem valor</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -263,6 +478,7 @@ Restaure uma cópia para continuar de onde parou, descarte as que não forem mai
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>danificada: </translation>
     </message>
     <message>
@@ -724,6 +940,7 @@ Restaure uma cópia para continuar de onde parou, descarte as que não forem mai
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>G</translation>
     </message>
     <message>
@@ -877,6 +1094,7 @@ Restaure uma cópia para continuar de onde parou, descarte as que não forem mai
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>BG</translation>
     </message>
     <message>

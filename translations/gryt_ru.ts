@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>Использование: gryt [МИР.gryt]
 Рисуйте падающим гритом и смотрите, как он течёт.
 
@@ -75,6 +76,17 @@ it kept at its last close (or a new one).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Файлы Gryt (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -97,6 +109,10 @@ it kept at its last close (or a new one).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>Язык сменится при следующем запуске Gryt.</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>Применится при следующем запуске</translation>
     </message>
 </context>
 <context>
@@ -189,6 +205,205 @@ it kept at its last close (or a new one).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>не удаётся создать</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>не удаётся записать</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>не удаётся заменить</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>запись в папку невозможна (%1)</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>файл не открыт</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>возможна только запись</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>не удаётся запустить поток записи</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>файл преждевременно заканчивается</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>файл слишком большой</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>это не файл мира</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>неверный размер мира %1</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>неверное количество грита</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>неверная длина текста</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>файл мира не открыт</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>нет мира для сохранения</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>мир слишком велик для файла мира</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>не удаётся выделить память под клетки мира</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>это не данные области</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>данные области преждевременно заканчиваются</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>в данных области есть лишние байты после клеток</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>неверный размер области %1</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>размер мира изменился</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>сохранённое состояние повреждено</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>ничего не сохранено</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>это не файл BMP</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>заголовок BMP обрезан</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>неизвестный тип заголовка BMP</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>неверная ширина изображения BMP</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>неверная высота изображения BMP</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>неверный размер изображения BMP</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>неверное число плоскостей в BMP</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>неверное число бит на пиксель в BMP</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>сжатие BMP, которое нельзя безопасно прочитать</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>отсутствуют цветовые маски</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>одна из цветовых масок пуста</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>в палитре больше цветов, чем значений пикселя</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>палитра BMP обрезана</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>данные пикселей перекрывают заголовок BMP</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>данные пикселей начинаются за концом файла</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>не хватает строк пикселей</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>файл преждевременно заканчивается</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>сжатые пиксели преждевременно заканчиваются</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>сжатые пиксели заканчиваются раньше изображения</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>сжатые пиксели пропускают часть пикселей</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>сжатая серия выходит за пределы своей строки</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>в сжатой строке остались незаданные пиксели</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -265,6 +480,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>повреждена: </translation>
     </message>
     <message>
@@ -727,6 +943,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>Г</translation>
     </message>
     <message>
@@ -880,6 +1097,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>Фон</translation>
     </message>
     <message>

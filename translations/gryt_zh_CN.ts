@@ -13,6 +13,7 @@ it kept at its last close (or a new one).
   --help     Show this text.
   --version  Print the version.
 </source>
+        <extracomment>Keep the lines under 80 characters and the options&apos; column aligned.</extracomment>
         <translation>用法：gryt [世界文件.gryt]
 用落下的颗粒作画，看它们流动。
 
@@ -75,6 +76,17 @@ it kept at its last close (or a new one).
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Gryt files (*.gryt)</source>
+        <translation>Gryt 文件 (*.gryt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>the lock file keeps changing</source>
@@ -97,6 +109,10 @@ it kept at its last close (or a new one).
     <message>
         <source>The language changes when Gryt starts again.</source>
         <translation>重新启动 Gryt 后语言才会切换。</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <translation>下次启动时生效</translation>
     </message>
 </context>
 <context>
@@ -189,6 +205,205 @@ it kept at its last close (or a new one).
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>cannot create</source>
+        <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>无法写入</translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation>无法替换</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>文件夹不可写入（%1）</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>没有打开的文件</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>only writing is possible</source>
+        <translation>只能写入</translation>
+    </message>
+    <message>
+        <source>no thread to write it</source>
+        <translation>无法启动写入线程</translation>
+    </message>
+    <message>
+        <source>file ends early</source>
+        <translation>文件提前结束</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>not a world file</source>
+        <translation>不是世界文件</translation>
+    </message>
+    <message>
+        <source>bad world size %1</source>
+        <translation>世界大小 %1 无效</translation>
+    </message>
+    <message>
+        <source>bad grain count</source>
+        <translation>颗粒数量无效</translation>
+    </message>
+    <message>
+        <source>bad text length</source>
+        <translation>文本长度无效</translation>
+    </message>
+    <message>
+        <source>no world file open</source>
+        <translation>没有打开的世界文件</translation>
+    </message>
+    <message>
+        <source>no world to save</source>
+        <translation>没有可保存的世界</translation>
+    </message>
+    <message>
+        <source>world too large for a world file</source>
+        <translation>世界过大，无法存入世界文件</translation>
+    </message>
+    <message>
+        <source>cannot make room for the world&apos;s cells</source>
+        <translation>无法为世界的格子分配内存</translation>
+    </message>
+    <message>
+        <source>not region data</source>
+        <translation>不是区域数据</translation>
+    </message>
+    <message>
+        <source>region data ends early</source>
+        <translation>区域数据提前结束</translation>
+    </message>
+    <message>
+        <source>region data has bytes after the cells</source>
+        <translation>区域数据在格子之后还有多余字节</translation>
+    </message>
+    <message>
+        <source>bad region size %1</source>
+        <translation>区域大小 %1 无效</translation>
+    </message>
+    <message>
+        <source>the world changed size</source>
+        <translation>世界大小已改变</translation>
+    </message>
+    <message>
+        <source>damaged keyframe</source>
+        <translation>保存的状态已损坏</translation>
+    </message>
+    <message>
+        <source>nothing kept</source>
+        <translation>未保留任何内容</translation>
+    </message>
+    <message>
+        <source>not a BMP file</source>
+        <translation>不是 BMP 文件</translation>
+    </message>
+    <message>
+        <source>the bitmap header is cut short</source>
+        <translation>位图文件头不完整</translation>
+    </message>
+    <message>
+        <source>unknown kind of bitmap header</source>
+        <translation>未知的位图文件头类型</translation>
+    </message>
+    <message>
+        <source>bad bitmap width</source>
+        <translation>位图宽度无效</translation>
+    </message>
+    <message>
+        <source>bad bitmap height</source>
+        <translation>位图高度无效</translation>
+    </message>
+    <message>
+        <source>bad bitmap size</source>
+        <translation>位图大小无效</translation>
+    </message>
+    <message>
+        <source>bad bitmap plane count</source>
+        <translation>位图平面数无效</translation>
+    </message>
+    <message>
+        <source>bad bitmap pixel size</source>
+        <translation>位图每像素位数无效</translation>
+    </message>
+    <message>
+        <source>bitmap compression that cannot be read safely</source>
+        <translation>位图的压缩方式无法安全读取</translation>
+    </message>
+    <message>
+        <source>the colour masks are missing</source>
+        <translation>缺少颜色掩码</translation>
+    </message>
+    <message>
+        <source>a colour mask is empty</source>
+        <translation>有一个颜色掩码为空</translation>
+    </message>
+    <message>
+        <source>more palette colours than pixel values</source>
+        <translation>调色板颜色数多于像素值的个数</translation>
+    </message>
+    <message>
+        <source>the bitmap palette is cut short</source>
+        <translation>位图调色板不完整</translation>
+    </message>
+    <message>
+        <source>the pixel data overlaps the bitmap header</source>
+        <translation>像素数据与位图文件头重叠</translation>
+    </message>
+    <message>
+        <source>the pixel data starts past the end of the file</source>
+        <translation>像素数据的起始位置超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>pixel rows are missing</source>
+        <translation>缺少像素行</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>文件提前结束</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end early</source>
+        <translation>压缩像素数据提前结束</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>压缩像素数据在图像结束前就已结束</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip some pixels</source>
+        <translation>压缩像素数据跳过了部分像素</translation>
+    </message>
+    <message>
+        <source>a compressed run leaves its row</source>
+        <translation>压缩游程超出了所在行</translation>
+    </message>
+    <message>
+        <source>a compressed row leaves pixels unset</source>
+        <translation>压缩行中有未设置的像素</translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>No frame was dropped.</source>
@@ -261,6 +476,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>damaged: </source>
+        <extracomment>Shown in the Size column, before the reason the copy cannot be read.</extracomment>
         <translation>已损坏：</translation>
     </message>
     <message>
@@ -721,6 +937,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>S</source>
+        <extracomment>One letter for the grain itself, between the check boxes of its four neighbours.</extracomment>
         <translation>粒</translation>
     </message>
     <message>
@@ -874,6 +1091,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>BG</source>
+        <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
         <translation>背景</translation>
     </message>
     <message>

@@ -33,7 +33,9 @@ TEST_F(LanguageMenuTest, ChoiceIsKeptOnlyOnceMadeAndCountsFromTheNextStart) {
     for (QAction* a : Form1->languageMenu->Language1->actions())
         names << a->text();
     EXPECT_EQ(names, QStringList({"English", "Deutsch", "Español", "Français", "Polski",
-                                  "Português (Brasil)", "Русский", "日本語", "简体中文"}));
+                                  "Português (Brasil)", "Русский", "日本語", "简体中文", "",
+                                  "Applies at the next start"}));
+    EXPECT_FALSE(item("Applies at the next start")->isEnabled());
     EXPECT_TRUE(checkedItems().isEmpty()); // the desktop decides
     closeAndQuit();
     EXPECT_EQ(readFile(file("Gryt4.ini")), mine);

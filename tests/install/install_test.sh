@@ -25,6 +25,14 @@ expected=$(cat <<'LIST'
 ./usr/local/share/gryt/examples/Hourglass.gryt
 ./usr/local/share/gryt/examples/Mixing.gryt
 ./usr/local/share/gryt/examples/UpsideDown.gryt
+./usr/local/share/gryt/translations/gryt_de.qm
+./usr/local/share/gryt/translations/gryt_es.qm
+./usr/local/share/gryt/translations/gryt_fr.qm
+./usr/local/share/gryt/translations/gryt_ja.qm
+./usr/local/share/gryt/translations/gryt_pl.qm
+./usr/local/share/gryt/translations/gryt_pt_BR.qm
+./usr/local/share/gryt/translations/gryt_ru.qm
+./usr/local/share/gryt/translations/gryt_zh_CN.qm
 ./usr/local/share/icons/hicolor/128x128/apps/gryt.png
 ./usr/local/share/icons/hicolor/16x16/apps/gryt.png
 ./usr/local/share/icons/hicolor/22x22/apps/gryt.png
@@ -67,6 +75,12 @@ out=$(env QT_QPA_PLATFORM=offscreen GRYT_TEST_PRINT_DOCUMENTS=1 HOME="$work/home
 [ "$out" = "$root/usr/local/share/gryt/Help/index.html" ] || fail "F1 opened '$out'"
 [ -f "$work/home/config/gryt/Gryt4.ini" ] || fail "no settings in the user's folder"
 [ -f "$work/home/data/gryt/Default.gryt" ] || fail "no untitled world in the user's folder"
+# ... and its installed translations: a German desktop gets German usage, C gets English.
+english=$("$bin/gryt" --help)
+echo "$english" | grep -q '^Paint with falling grains' || fail "English usage: $english"
+german=$(env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 "$bin/gryt" --help)
+[ "$german" != "$english" ] && echo "$german" | grep -q -- '--version' ||
+    fail "no German usage from the installed translations: $german"
 
 # Each desktop file passes its checker, without a word of complaint.
 share=$root/usr/local/share
