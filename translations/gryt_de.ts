@@ -873,11 +873,11 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>Change color1</source>
-        <translation>Farbe 1 ändern</translation>
+        <translation>Farbe 1</translation>
     </message>
     <message>
         <source>Change color2</source>
-        <translation>Farbe 2 ändern</translation>
+        <translation>Farbe 2</translation>
     </message>
     <message>
         <source>Normal gryt</source>
@@ -945,23 +945,23 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>Up:</source>
-        <translation>Auf:</translation>
+        <translation>↑:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation>Links:</translation>
+        <translation>←:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation>Ab:</translation>
+        <translation>↓:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Rechts:</translation>
+        <translation>→:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation>Stopp:</translation>
+        <translation>Halt:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
@@ -1040,7 +1040,7 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>The size must be at least 16 wide and 24 high, at most 32767 a side and 16,777,216 cells.</source>
@@ -1055,7 +1055,7 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation>Loch-Automatik</translation>
+        <translation>Auto-Loch</translation>
     </message>
     <message>
         <source>Enable drawing</source>
@@ -1107,11 +1107,11 @@ Stelle eine wieder her, um mit ihr weiterzumachen, verwirf die Kopien, die du ni
     </message>
     <message>
         <source>Pen:</source>
-        <translation>Stift:</translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation>Radierer:</translation>
+        <translation>Gummi</translation>
     </message>
 </context>
 <context>

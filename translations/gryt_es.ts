@@ -961,7 +961,7 @@ Restaura uno para seguir con él, descarta las copias que ya no necesites o cons
     </message>
     <message>
         <source>Stop:</source>
-        <translation>Parar:</translation>
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
@@ -1067,7 +1067,7 @@ Restaura uno para seguir con él, descarta las copias que ya no necesites o cons
     </message>
     <message>
         <source>Always on top</source>
-        <translation>Siempre encima</translation>
+        <translation>Fijar encima</translation>
     </message>
     <message>
         <source>View FPS</source>

@@ -961,7 +961,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n&apos;
     </message>
     <message>
         <source>Stop:</source>
-        <translation>Stop&#xa0;:</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
@@ -1063,11 +1063,11 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n&apos;
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse&#xa0;:</translation>
+        <translation>Vit. :</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation>Garder au-dessus</translation>
+        <translation>Au-dessus</translation>
     </message>
     <message>
         <source>View FPS</source>
@@ -1111,7 +1111,7 @@ Restaurez une copie pour reprendre son monde, supprimez celles dont vous n&apos;
     </message>
     <message>
         <source>Eraser:</source>
-        <translation>Gomme&#xa0;:</translation>
+        <translation>Gom. :</translation>
     </message>
 </context>
 <context>

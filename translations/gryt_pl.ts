@@ -948,19 +948,19 @@ Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie 
     </message>
     <message>
         <source>Up:</source>
-        <translation>Góra:</translation>
+        <translation>↑:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation>Lewo:</translation>
+        <translation>←:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <translation>Dół:</translation>
+        <translation>↓:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Prawo:</translation>
+        <translation>→:</translation>
     </message>
     <message>
         <source>Stop:</source>
@@ -1058,7 +1058,7 @@ Przywróć jedną, aby dalej z nią pracować, odrzuć kopie, których już nie 
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation>Otwieraj dziurę</translation>
+        <translation>Auto-dziura</translation>
     </message>
     <message>
         <source>Enable drawing</source>

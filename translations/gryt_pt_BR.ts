@@ -1055,7 +1055,7 @@ Restaure uma cópia para continuar de onde parou, descarte as que não forem mai
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation>Buraco automático</translation>
+        <translation>Buraco auto</translation>
     </message>
     <message>
         <source>Enable drawing</source>

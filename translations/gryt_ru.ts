@@ -939,7 +939,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>Status:</source>
-        <translation>Соседи:</translation>
+        <translation>Вокруг:</translation>
     </message>
     <message>
         <source>S</source>
@@ -964,7 +964,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>Stop:</source>
-        <translation>Стоп:</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Up&lt;-&gt;Down</source>
@@ -1031,11 +1031,11 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>Width:</source>
-        <translation>Ширина:</translation>
+        <translation>Шир.:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Высота:</translation>
+        <translation>Выс.:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1058,7 +1058,7 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>Auto open hole</source>
-        <translation>Открывать люк</translation>
+        <translation>Авто-люк</translation>
     </message>
     <message>
         <source>Enable drawing</source>
@@ -1093,16 +1093,16 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>Wall</source>
-        <translation>Стена</translation>
+        <translation>стена</translation>
     </message>
     <message>
         <source>BG</source>
         <extracomment>Background: a button about 40 pixels wide, beside &quot;Wall&quot; and &quot;Gryt&quot;.</extracomment>
-        <translation>Фон</translation>
+        <translation>фон</translation>
     </message>
     <message>
         <source>Gryt</source>
-        <translation>Грит</translation>
+        <translation>грит</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1110,11 +1110,11 @@ Restore one to go on with it, discard the copies you no longer need, or keep the
     </message>
     <message>
         <source>Pen:</source>
-        <translation>Перо:</translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <source>Eraser:</source>
-        <translation>Ластик:</translation>
+        <translation>Ластик</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,23 @@
 // running program no two items of one menu on the same key.
 #include "app/LanguageChooser.h"
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "platform/ReasonText.h"
 #include "tests/support/ProgramTest.h"
+#include "tools/Color.h"
+#include "tools/Grytset.h"
+#include "tools/Moveset.h"
+#include "tools/Setting.h"
+#include "tools/Unit4.h"
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -75,6 +85,60 @@ QStringList placeholdersOf(const QString& text) {
         found << it.next().captured();
     found.sort();
     return found;
+}
+
+// One text of a tool window or the New gryt dialog, whose places and sizes are fixed: the room
+// its widget has, and the room the text asks for in the program's font.
+struct TextRoom {
+    QString text;
+    int needed = 0;
+    int width = 0; // up to the next widget on its row
+};
+
+// Where a widget shows: a label placed without a size keeps Qt's default one, taller than
+// its line of text.
+QRect shownPlace(const QWidget* w) {
+    if (!qobject_cast<const QLabel*>(w)) return w->geometry();
+    return {w->pos(), QSize(w->width(), std::min(w->height(), w->sizeHint().height()))};
+}
+
+std::vector<TextRoom> fixedLayoutTexts() {
+    std::vector<TextRoom> texts;
+    for (QWidget* window : std::initializer_list<QWidget*>{frmTool, frmGrytSetting, frmSetting,
+                                                           frmColor, frmMoveSetting, frmNew}) {
+        EXPECT_TRUE(window);
+        if (!window) continue;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            // Qt's colour chooser, a window of its own, lays itself out.
+            if (w->window() != window) continue;
+            QString text;
+            int needed = w->sizeHint().width();
+            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                text = static_cast<QAbstractButton*>(w)->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                // A button's size hint adds a style's wide margins; its text is drawn whole when it
+                // is no wider than the button.
+                text = button->text();
+                needed = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&'));
+            } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+                text = label->text();
+            }
+            if (text.isEmpty()) continue;
+            // The room ends at its parent's edge, or where a widget beside it on the same row
+            // begins.
+            int room = std::min(w->width(), w->parentWidget()->width() - w->x());
+            const QRect mine = shownPlace(w);
+            for (QWidget* other :
+                 w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect r = shownPlace(other);
+                if (other != w && !other->isHidden() && r.left() > mine.left() &&
+                    r.top() <= mine.bottom() && r.bottom() >= mine.top())
+                    room = std::min(room, r.left() - mine.left());
+            }
+            texts.push_back({window->windowTitle() + ": " + text, needed, room});
+        }
+    }
+    return texts;
 }
 
 QString tsFile(const QString& code) {
@@ -186,4 +250,28 @@ TEST(ReasonText, KnownPiecesAreTranslatedAndTheRestKept) {
     for (const auto& c : cases)
         EXPECT_EQ(reasonText(QString::fromLatin1(c.english)), c.german) << c.english;
     QCoreApplication::removeTranslator(&german);
+}
+
+class TranslatedWindowsTest : public ProgramTest {};
+
+// The tool windows and the New gryt dialog place their texts by the pixel, as the classic
+// windows did: a translation fits its widget, or asks no more room than the English text.
+TEST_F(TranslatedWindowsTest, TextsFitTheirFixedPlaces) {
+    start();
+    const std::vector<TextRoom> english = fixedLayoutTexts();
+    quit();
+    ASSERT_GT(english.size(), 30u);
+    for (const LanguageChooser::Language& language : LanguageChooser::languages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        LanguageChooser chooser;
+        ASSERT_TRUE(chooser.install(language.code, QStringLiteral(GRYT_TRANSLATIONS_BUILT)));
+        start();
+        const std::vector<TextRoom> texts = fixedLayoutTexts();
+        quit();
+        ASSERT_EQ(texts.size(), english.size());
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_LE(texts[i].needed, std::max(texts[i].width, english[i].needed))
+                << texts[i].text.toStdString() << " (has " << texts[i].width << ", English "
+                << english[i].text.toStdString() << " asks " << english[i].needed << ")";
+    }
 }
