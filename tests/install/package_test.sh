@@ -12,7 +12,9 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$(ls "$work"/gryt_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 [ "$(dpkg-deb -f "$deb" Version)" = "4.11" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libzstd1 libstdc++6 libc6; do
+# Qt's translations too, which nothing links: its dialogs speak the language Gryt speaks.
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libzstd1 libstdc++6 libc6 \
+    qt6-translations-l10n; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
@@ -36,4 +38,6 @@ PATH="$work/root/usr/bin:$PATH" bash "$(dirname "$0")/run_thumbnailer.sh" \
 file "$work/w.png" | grep -q "PNG image data, 32 x 24" || fail "thumbnail: $(file "$work/w.png")"
 examples=$(ls "$share/gryt/examples")
 [ "$(wc -l <<<"$examples")" -ge 4 ] || fail "examples in the package: $examples"
+[ "$(ls "$share/gryt/translations" | wc -l)" -eq 8 ] ||
+    fail "translations in the package: $(ls "$share/gryt/translations")"
 echo "package OK: $(basename "$deb"), Depends: $depends"
