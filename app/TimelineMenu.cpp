@@ -1,17 +1,23 @@
 #include "app/TimelineMenu.h"
 #include "app/FileDialog.h"
 #include "app/ReplaySaver.h"
+#include "app/ScreenFit.h"
+#include "app/TimelineStrip.h"
 #include "app/WorldMenu.h"
 #include "canvas/Grytcanvas.h"
 #include "canvas/WorldTimeline.h"
 #include "platform/IniFile.h"
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 const QString kSection = QStringLiteral("Gryt");
 const QString kKey = QStringLiteral("Timeline");
+const QString kBudgetKey = QStringLiteral("TimelineMegabytes");
 
 // A file name without an extension gets one; dots in folder names do not count.
 QString withGifExtension(const QString& path) {
@@ -50,7 +56,28 @@ TimelineMenu::TimelineMenu(WorldMenu* worldMenu, QWidget* window, TGrytCanvas* c
     timelineChanged();
 }
 
+TimelineStrip* TimelineMenu::placeStrip(QMainWindow* mainWindow, ScreenFit* fit) {
+    auto* strip = new TimelineStrip(canvas->getTimeline());
+    // Under the client area, where QMainWindow puts a status bar: the canvas stays where it is.
+    stripBar = new QStatusBar();
+    stripBar->setSizeGripEnabled(false);
+    stripBar->addWidget(strip, 1);
+    stripBar->hide();
+    mainWindow->setStatusBar(stripBar);
+    fit->setBelow(stripBar);
+    connect(Timeline1, &QAction::toggled, this, [this, fit](bool on) {
+        stripBar->setVisible(on);
+        fit->belowChanged();
+    });
+    return strip;
+}
+
 void TimelineMenu::readSettings(const IniFile& ini) {
+    // Ours alone, and only read, as AutosaveSeconds: 0 switches the timeline off. Past 1 TiB is
+    // no budget at all.
+    const int megabytes = std::clamp(
+        ini.readInteger(kSection, kBudgetKey, gryt::Timeline::kDefaultMegabytes), 0, 1 << 20);
+    canvas->getTimeline().setBudget(size_t(megabytes) << 20);
     // No value can hold a line end: this tells a missing key from any other.
     const QString missing = QStringLiteral("\n");
     keyInFile = ini.readString(kSection, kKey, missing) != missing;

@@ -12,7 +12,6 @@
 #include "app/RegionMenu.h"
 #include "app/ScreenFit.h"
 #include "app/TimelineMenu.h"
-#include "app/TimelineStrip.h"
 #include "app/ToolWindows.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
@@ -36,7 +35,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -113,15 +111,7 @@ TForm1::TForm1(const QString& programDir, const QStringList& arguments, QWidget*
                                 [this] { return GrytCanvas1->timeUntilNextStep(); }, this);
     connect(GrytCanvas1, &TGrytCanvas::nextStepChanged, idleDriver, &IdleDriver::wake);
     createActions();
-    // Under the client area, where QMainWindow puts a status bar: the canvas stays where it is.
-    timelineStrip = new TimelineStrip(GrytCanvas1->getTimeline());
-    stripBar = new QStatusBar();
-    stripBar->setSizeGripEnabled(false);
-    stripBar->addWidget(timelineStrip, 1);
-    stripBar->hide();
-    setStatusBar(stripBar);
-    screenFit->setBelow(stripBar);
-    connect(timelineMenu->Timeline1, &QAction::toggled, this, &TForm1::showTimelineStrip);
+    timelineStrip = timelineMenu->placeStrip(this, screenFit);
     dropTarget = new DropTarget(
         this, [this](const QString& path) { openWorld(path); },
         [this](const QString& path, bool foreground) { loadBitmapFile(path, foreground); });
@@ -257,12 +247,6 @@ void TForm1::readSettings() {
     showFPS = ini.readInteger(kSection, QStringLiteral("ShowFPS"), 1) != 0;
     // Ours alone, and only read: a file without it stays as it is.
     autosaveSeconds = std::max(0, ini.readInteger(kSection, QStringLiteral("AutosaveSeconds"), 60));
-    // The same for the timeline's budget; 0 switches it off. Past 1 TiB is no budget at all.
-    const int timelineMegabytes =
-        std::clamp(ini.readInteger(kSection, QStringLiteral("TimelineMegabytes"),
-                                   gryt::Timeline::kDefaultMegabytes),
-                   0, 1 << 20);
-    GrytCanvas1->getTimeline().setBudget(size_t(timelineMegabytes) << 20);
     setAlwaysOnTop(onTop);
     timelineMenu->readSettings(ini);
     drawMenu->readSettings(ini);
@@ -406,11 +390,6 @@ void TForm1::idleStep() {
 
 void TForm1::GrytCanvas1FPSChange() {
     if (showFPS && !GrytCanvas1->isPaused()) updateCaption();
-}
-
-void TForm1::showTimelineStrip(bool on) {
-    stripBar->setVisible(on);
-    screenFit->belowChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,6 @@ class KeyRelay;
 class PreviousVersions;
 class RegionMenu;
 class ScreenFit;
-class QStatusBar;
 class TGrytCanvas;
 class TimelineMenu;
 class TimelineStrip;
@@ -166,7 +165,6 @@ class TForm1 : public QMainWindow {
     void GrytCanvas1FPSChange();
     /// World › Timeline: the strip under the world shows or hides, and the window grows or
     /// shrinks by its height.
-    void showTimelineStrip(bool on);
     /// World › Previous versions...: the chosen version opens as an untitled world.
     void PreviousVersions1Click();
 
@@ -215,7 +213,6 @@ class TForm1 : public QMainWindow {
     IdleDriver* idleDriver = nullptr; // steps whenever the event queue is empty
     DropTarget* dropTarget = nullptr; // files dragged in from outside
     KeyRelay* keyRelay = nullptr;     // the World and Draw keys typed in a tool window
-    QStatusBar* stripBar = nullptr;   // holds the timeline strip under the client area
 };
 
 extern TForm1* Form1;

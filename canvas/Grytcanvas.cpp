@@ -18,7 +18,6 @@
 #include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -577,12 +576,9 @@ void TGrytCanvas::shuffleAfterAdditions() {
 }
 
 void TGrytCanvas::advance() {
-    timeline->aboutToChange();
-    const auto started = std::chrono::steady_clock::now();
+    timeline->stepStarts();
     worldCore->step();
-    timeline->stepped(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                std::chrono::steady_clock::now() - started)
-                                                .count()));
+    timeline->stepped();
     ++stepCount;
     if (colorsDirty) initColor();
 }

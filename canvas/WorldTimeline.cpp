@@ -32,7 +32,16 @@ void WorldTimeline::aboutToChange() {
     edited();
 }
 
-void WorldTimeline::stepped(uint64_t stepNanos) {
+void WorldTimeline::stepStarts() {
+    aboutToChange();
+    stepStart = std::chrono::steady_clock::now();
+}
+
+void WorldTimeline::stepped() {
+    const auto stepNanos =
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now() - stepStart)
+                                  .count());
     record([&](gryt::Timeline& t, GrytAdmin& world) {
         t.recordStep(world, platform::timeGetTime(), stepNanos);
     });

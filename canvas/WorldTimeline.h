@@ -2,6 +2,7 @@
 #include "core/CellArea.h"
 #include "core/Timeline.h"
 #include <QObject>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,7 +46,10 @@ class WorldTimeline : public QObject {
     void aboutToChange();
     /// A rule table or the hole option changed; many changes in a row make one position.
     void settingsChanged() { settingsDirty = true; }
-    void stepped(uint64_t stepNanos);
+    /// A step is about to run (aboutToChange, and its time starts) and has just run: it is
+    /// kept with the time it took, which spaces the keyframes.
+    void stepStarts();
+    void stepped();
     void shuffled();
     /// An edit that changed cells at once (anything but a freehand drag) has just ended.
     void edited();
@@ -79,4 +83,5 @@ class WorldTimeline : public QObject {
     std::unique_ptr<gryt::Timeline> timeline;
     bool strokeStartPending = false;
     bool settingsDirty = false;
+    std::chrono::steady_clock::time_point stepStart; // of the step being run
 };

@@ -4,6 +4,7 @@
 #include "app/WorldMenu.h"
 #include "canvas/CanvasTool.h"
 #include "canvas/Grytcanvas.h"
+#include "tests/support/MenuKeys.h"
 #include "tests/support/ProgramTest.h"
 #include "tools/Unit4.h"
 #include <QApplication>
@@ -90,15 +91,10 @@ TEST_F(ShortcutTest, CaptionsAndMnemonicsStayAsTheyWere) {
         EXPECT_EQ(action->text(), caption);
 }
 
-// The letter a caption marks with '&' (a doubled '&' is a plain one), in lower case; a null
-// QChar for a caption without one.
+// The letter a caption marks with '&', in lower case; a null QChar for a caption without one.
 QChar mnemonicOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&') continue;
-        if (caption[i + 1] != u'&') return caption[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
+    const QString keys = menuKeys(caption);
+    return keys.isEmpty() ? QChar() : keys[0];
 }
 
 // In every menu a letter opens one item: no two items share a mnemonic, and each item of the

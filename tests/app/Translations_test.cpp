@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "platform/ReasonText.h"
+#include "tests/support/MenuKeys.h"
 #include "tests/support/ProgramTest.h"
 #include "tools/Color.h"
 #include "tools/Grytset.h"
@@ -65,17 +66,6 @@ std::vector<Message> readTsFile(const QString& path) {
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return messages;
-}
-
-// The keys a text marks with '&' (a doubled '&' is a plain one), in lower case.
-QString keysOf(const QString& text) {
-    QString keys;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] != u'&') keys += text[i + 1].toLower();
-        ++i;
-    }
-    return keys;
 }
 
 QStringList placeholdersOf(const QString& text) {
@@ -169,11 +159,11 @@ TEST(TranslationFiles, EveryTextIsTranslatedWithItsPlaceholdersAndKeys) {
             for (const QString& t : m.translations) {
                 EXPECT_FALSE(t.trimmed().isEmpty());
                 EXPECT_EQ(placeholdersOf(t), placeholdersOf(m.source)) << t.toStdString();
-                EXPECT_EQ(keysOf(t).size(), keysOf(m.source).size()) << t.toStdString();
+                EXPECT_EQ(menuKeys(t).size(), menuKeys(m.source).size()) << t.toStdString();
             }
             const auto window = windows.find(m.context);
             if (window != windows.end() && window->second.contains(m.source))
-                windowKeys[m.context] += keysOf(m.translations[0]);
+                windowKeys[m.context] += menuKeys(m.translations[0]);
         }
         for (const auto& [window, keys] : windowKeys)
             for (const QChar key : keys)
@@ -196,7 +186,7 @@ TEST_F(TranslatedMenusTest, NoTwoItemsOfAMenuShareAKey) {
             QMap<QChar, QStringList> byKey;
             for (QAction* item : menu->actions()) {
                 if (item->isSeparator()) continue;
-                for (const QChar key : keysOf(item->text()))
+                for (const QChar key : menuKeys(item->text()))
                     byKey[key] << item->text();
                 if (item->menu()) check(item->menu());
             }
@@ -205,7 +195,7 @@ TEST_F(TranslatedMenusTest, NoTwoItemsOfAMenuShareAKey) {
         };
         QString barKeys;
         for (QAction* top : Form1->menuBar()->actions()) {
-            barKeys += keysOf(top->text());
+            barKeys += menuKeys(top->text());
             check(top->menu());
         }
         EXPECT_EQ(barKeys.size(), 5);
