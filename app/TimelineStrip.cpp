@@ -2,6 +2,7 @@
 #include "app/CountText.h"
 #include "canvas/WorldTimeline.h"
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -18,7 +19,8 @@ QString steps(int64_t n) {
 }
 
 QString seconds(uint32_t ms) {
-    return TimelineStrip::tr("%1 s").arg(QString::number(ms / 1000.0, 'f', 1));
+    // In the desktop's own way of writing numbers: "4.8" in English, "4,8" in German.
+    return TimelineStrip::tr("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // beats the desktop's, English included.
 #include "app/LanguageChooser.h"
 #include "app/LanguageMenu.h"
+#include "app/TimelineStrip.h"
 #include "app/Unit1.h"
+#include "app/WorldMenu.h"
 #include "tests/support/ProgramTest.h"
 #include "tools/Unit4.h"
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -67,6 +70,16 @@ TEST_F(GermanDesktopTest, MenusMessagesToolWindowsAndQtsDialogsAreGerman) {
     EXPECT_EQ(filter, "Gryt-Dateien (*.gryt)");
     EXPECT_TRUE(buttons.contains("Abbrechen")) << buttons.join(" / ").toStdString();
     EXPECT_TRUE(buttons.contains("&Öffnen")) << buttons.join(" / ").toStdString();
+}
+
+// Numbers are written the desktop's way: the timeline's seconds with a decimal comma.
+TEST_F(GermanDesktopTest, TheTimelineWritesSecondsTheGermanWay) {
+    ASSERT_NO_FATAL_FAILURE(startInDesktopLanguage());
+    for (int i = 0; i < 3; ++i)
+        Form1->worldMenu->Step1->trigger();
+    const QString span = Form1->timelineStrip->spanText();
+    EXPECT_TRUE(span.contains(QRegularExpression(QStringLiteral("^\\d+ Schritte, \\d+,\\d s "))))
+        << span.toStdString();
 }
 
 TEST_F(GermanDesktopTest, TheLanguageSettingBeatsTheDesktop) {
